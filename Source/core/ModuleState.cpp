@@ -1,0 +1,10 @@
+#include "core/QuorlAIModule.h"
+
+double armyExponent = 0.0;
+double economyExponent = 0.0;
+double techExponentFactor = 0.0;
+double adaptationRate = 0.0;
+
+bool preferArmy = false;
+bool preferEconomy = false;
+bool preferTech = false;

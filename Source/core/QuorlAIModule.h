@@ -1,0 +1,55 @@
+#pragma once
+// The module object and the module-wide objects every subsystem reaches.
+// One library serves one game: the module-wide objects are constructed when
+// the library is loaded and die with it; nothing but the history file
+// carries over to the next game.
+
+#include <BWAPI.h>
+
+#include <cstdint>
+
+// Learned parameters shared by the knowledge and production Parts; set at
+// game start and constant afterwards.
+extern double armyExponent;
+extern double economyExponent;
+extern double techExponentFactor;
+extern double adaptationRate;
+
+// Which investment the own production model currently rates highest.
+extern bool preferArmy;
+extern bool preferEconomy;
+extern bool preferTech;
+
+class QuorlAIModule : public BWAPI::AIModule
+{
+public:
+  ~QuorlAIModule() override;
+  void onStart() override;
+  void onEnd(bool isWinner) override;
+  void onFrame() override;
+  void onSendText(std::string text) override;
+  void onReceiveText(BWAPI::Player player, std::string text) override;
+  void onPlayerLeft(BWAPI::Player player) override;
+  void onNukeDetect(BWAPI::Position target) override;
+  void onUnitDiscover(BWAPI::Unit unit) override;
+  void onUnitEvade(BWAPI::Unit unit) override;
+  void onUnitShow(BWAPI::Unit unit) override;
+  void onUnitHide(BWAPI::Unit unit) override;
+  void onUnitCreate(BWAPI::Unit unit) override;
+  void onUnitDestroy(BWAPI::Unit unit) override;
+  void onUnitMorph(BWAPI::Unit unit) override;
+  void onUnitRenegade(BWAPI::Unit unit) override;
+  void onSaveGame(std::string gameName) override;
+  void onUnitComplete(BWAPI::Unit unit) override;
+
+  double supplySlackTarget = 0.0;
+  bool supplyWanted = false;
+  double gasShareTarget = 0.0;
+  bool gasWanted = false;
+  // Slow command frames, counted for the history line.
+  std::int32_t framesOver55ms = 0;
+  std::int32_t framesOver1s = 0;
+  std::int32_t framesOver10s = 0;
+  // Frame of the command loop's last successful morph order.
+  std::int32_t lastProductionFrame = 0;
+};
