@@ -3,7 +3,15 @@
 #include "core/QuorlAIModule.h"
 
 #if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #define QUORL_EXPORT extern "C" __declspec(dllexport)
+
+// Loading and unloading need no work of the module's own.
+BOOL APIENTRY DllMain(HANDLE, DWORD, LPVOID)
+{
+  return TRUE;
+}
 #else
 #define QUORL_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
