@@ -31,7 +31,7 @@ PxPoint cellCentre(int cx, int cy) {
 
 }  // namespace
 
-NavGrid::NavGrid(int walkWidth, int walkHeight, const std::vector<bool>& walkable)
+NavGrid::NavGrid(int walkWidth, int walkHeight, const std::vector<std::uint8_t>& walkable)
     : walkWidth_(walkWidth),
       walkHeight_(walkHeight),
       width_(walkWidth / kWalkPerCell),

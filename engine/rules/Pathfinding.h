@@ -24,8 +24,8 @@ class NavGrid {
   static constexpr int kCellPx = 16;
   static constexpr int kWalkPx = 8;
 
-  // walkable holds walkWidth * walkHeight flags, row by row.
-  NavGrid(int walkWidth, int walkHeight, const std::vector<bool>& walkable);
+  // walkable holds walkWidth * walkHeight 0/1 flags, row by row (as MapData has them).
+  NavGrid(int walkWidth, int walkHeight, const std::vector<std::uint8_t>& walkable);
 
   int width() const { return width_; }
   int height() const { return height_; }

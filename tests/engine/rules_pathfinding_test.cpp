@@ -17,7 +17,7 @@ NavGrid gridFrom(const std::vector<std::string>& rows) {
   const int cellsHigh = static_cast<int>(rows.size());
   const int walkWide = cellsWide * 2;
   const int walkHigh = cellsHigh * 2;
-  std::vector<bool> walkable(static_cast<std::size_t>(walkWide) * walkHigh);
+  std::vector<std::uint8_t> walkable(static_cast<std::size_t>(walkWide) * walkHigh);
   for (int wy = 0; wy < walkHigh; ++wy)
     for (int wx = 0; wx < walkWide; ++wx) walkable[wy * walkWide + wx] = rows[wy / 2][wx / 2] == '.';
   return NavGrid(walkWide, walkHigh, walkable);
