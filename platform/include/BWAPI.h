@@ -1,0 +1,50 @@
+#pragma once
+// Everything an AI module sees of the game.
+
+#include <BWAPI/AIModule.h>
+#include <BWAPI/Bullet.h>
+#include <BWAPI/BulletType.h>
+#include <BWAPI/Bulletset.h>
+#include <BWAPI/Color.h>
+#include <BWAPI/Constants.h>
+#include <BWAPI/CoordinateType.h>
+#include <BWAPI/DamageType.h>
+#include <BWAPI/Error.h>
+#include <BWAPI/Event.h>
+#include <BWAPI/EventType.h>
+#include <BWAPI/ExplosionType.h>
+#include <BWAPI/Filters.h>
+#include <BWAPI/Flag.h>
+#include <BWAPI/Force.h>
+#include <BWAPI/Forceset.h>
+#include <BWAPI/Game.h>
+#include <BWAPI/GameType.h>
+#include <BWAPI/Input.h>
+#include <BWAPI/Interface.h>
+#include <BWAPI/InterfaceEvent.h>
+#include <BWAPI/Latency.h>
+#include <BWAPI/Order.h>
+#include <BWAPI/Player.h>
+#include <BWAPI/PlayerType.h>
+#include <BWAPI/Playerset.h>
+#include <BWAPI/Position.h>
+#include <BWAPI/PositionUnit.h>
+#include <BWAPI/Race.h>
+#include <BWAPI/Region.h>
+#include <BWAPI/Regionset.h>
+#include <BWAPI/TechType.h>
+#include <BWAPI/TournamentAction.h>
+#include <BWAPI/Type.h>
+#include <BWAPI/Unit.h>
+#include <BWAPI/UnitCommand.h>
+#include <BWAPI/UnitCommandType.h>
+#include <BWAPI/UnitSizeType.h>
+#include <BWAPI/UnitType.h>
+#include <BWAPI/Unitset.h>
+#include <BWAPI/UpgradeType.h>
+#include <BWAPI/WeaponType.h>
+#include <BWAPI/WindowsTypes.h>
+
+// The library's own version.
+int BWAPI_getRevision();
+bool BWAPI_isDebug();
