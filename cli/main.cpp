@@ -1,0 +1,20 @@
+// quorl: the command-line program of the headless engine.
+#include "ImportMapCommand.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+  CLI::App app{"quorl: play Brood War games between AI modules in the headless engine"};
+  app.require_subcommand(1);
+
+  quorl::cli::ImportMapOptions importOptions;
+  quorl::cli::addImportMapCommand(app, importOptions);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  if (app.got_subcommand("import-map")) return quorl::cli::runImportMap(importOptions);
+  return 1;
+}
