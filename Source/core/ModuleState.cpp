@@ -8,3 +8,7 @@ double adaptationRate = 0.0;
 bool preferArmy = false;
 bool preferEconomy = false;
 bool preferTech = false;
+
+PlayerProfile selfProfile;
+PlayerProfile enemyProfile;
+PlayerProfile neutralProfile;

@@ -52,8 +52,6 @@ void QuorlAIModule::onStart()
 
 void QuorlAIModule::onEnd(bool) {}
 
-void QuorlAIModule::onFrame() {}
-
 void QuorlAIModule::onSendText(std::string) {}
 void QuorlAIModule::onReceiveText(Player, std::string) {}
 void QuorlAIModule::onPlayerLeft(Player) {}

@@ -4,6 +4,8 @@
 // the library is loaded and die with it; nothing but the history file
 // carries over to the next game.
 
+#include "knowledge/PlayerProfile.h"
+
 #include <BWAPI.h>
 
 #include <cstdint>
@@ -19,6 +21,11 @@ extern double adaptationRate;
 extern bool preferArmy;
 extern bool preferEconomy;
 extern bool preferTech;
+
+// The models of the three players, updated every frame.
+extern PlayerProfile selfProfile;
+extern PlayerProfile enemyProfile;
+extern PlayerProfile neutralProfile;
 
 class QuorlAIModule : public BWAPI::AIModule
 {

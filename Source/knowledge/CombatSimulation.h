@@ -1,0 +1,74 @@
+#pragma once
+// A fast, coarse fight between two sides of SimUnits, played step by step for
+// at most 96 steps: every unit attacks the nearest enemy it can hit, walks
+// toward it, heals, or blows itself up. What each unit is still worth at the
+// end goes back into its record as projectedValue. Deterministic: placement
+// jitter comes from a generator reseeded for every unit.
+
+#include "knowledge/SimUnit.h"
+#include "knowledge/TargetIndex.h"
+
+#include <BWAPI.h>
+
+#include <vector>
+
+class UnitLedger;
+class UnitRecord;
+
+class CombatSimulation
+{
+public:
+  static constexpr int maxSteps = 96;
+
+  // Own side.
+  std::vector<SimUnit> sideA;
+  // Enemy side.
+  std::vector<SimUnit> sideB;
+  // Set by any unit that moved, attacked, healed or died in the current step.
+  bool changed = false;
+
+  // Empties both sides.
+  void clear();
+
+  // The ledger's fighting records, in key order, each at its position moved
+  // by a jitter of up to four steps of its speed.
+  void addJittered(const UnitLedger& ledger, bool ownSide, const UpgradeLevels& levels);
+  // The ledger's fighting records, all on the side's spawn point.
+  void addAtSpawn(const UnitLedger& ledger, bool ownSide, const UpgradeLevels& levels);
+  // The ledger's fighting records, all at one position.
+  static void addAt(const UnitLedger& ledger, std::vector<SimUnit>& side, BWAPI::Position position,
+                    const UpgradeLevels& levels);
+  // The one point of the side's spawn square that addAtSpawn uses: the enemy's
+  // square spans [0, h], the own [h, 2h], h being half the start spacing.
+  static BWAPI::Position spawnPoint(bool ownSide);
+
+  void step();
+  // Steps until either side is empty, a step changes nothing, or maxSteps.
+  void run();
+
+  // Every unit of the side writes its survivingValue into its record's
+  // projectedValue (the last unit wins where several share a record); the
+  // ledger's records that no unit refers to get 0.
+  static void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
+
+private:
+  // Holds no simulation state: a copy starts with empty buffers.
+  TargetIndex targets;
+
+  void playSide(std::vector<SimUnit>& own, std::vector<SimUnit>& enemy);
+  void attack(SimUnit& unit, std::vector<SimUnit>& enemy);
+  bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy);
+  void heal(SimUnit& medic, std::vector<SimUnit>& own);
+  void removeEnemy(std::vector<SimUnit>& enemy, int index);
+};
+
+// Forms of the static members for callers that do not hold a simulation.
+void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
+BWAPI::Position spawnPoint(bool ownSide);
+
+// (96 - frames) / 96 of the stock value is at least the smoothed projection:
+// the unit is projected to keep no more than that share of itself.
+bool hasProjectedLoss(const UnitRecord& record, int frames);
+// On two summarized ledgers: a loses a smaller share of its fighting value
+// than b, or keeps more smoothed projected value.
+bool winsProjectedFight(const UnitLedger& a, const UnitLedger& b);

@@ -1,0 +1,156 @@
+#include "knowledge/LedgerQueries.h"
+
+#include "knowledge/Engagement.h"
+
+#include <cmath>
+#include <cstdint>
+
+using namespace BWAPI;
+
+namespace
+{
+std::int64_t squaredDistance(Position a, Position b)
+{
+  const std::int64_t dx = static_cast<std::int64_t>(a.x) - b.x;
+  const std::int64_t dy = static_cast<std::int64_t>(a.y) - b.y;
+  return dx * dx + dy * dy;
+}
+
+// For integer coordinates sqrt(d2) <= r exactly when d2 <= r * r, so the
+// inclusive radius test needs no square root.
+bool withinRadius(const UnitRecord& record, Position p, int r)
+{
+  if (r < 0)
+    return false;
+  return record.positionValid && squaredDistance(record.position, p) <= static_cast<std::int64_t>(r) * r;
+}
+
+int truncatedDistance(Position a, Position b)
+{
+  return static_cast<int>(std::sqrt(static_cast<double>(squaredDistance(a, b))));
+}
+
+template <class Selected>
+UnitLedger selectRecords(const UnitLedger& ledger, Selected selected)
+{
+  std::size_t count = 0;
+  for (const UnitRecord& record : ledger)
+  {
+    if (selected(record))
+      ++count;
+  }
+  UnitLedger selection;
+  selection.reserve(count);
+  for (const UnitRecord& record : ledger)
+  {
+    if (selected(record))
+      selection.appendInOrder(record);
+  }
+  return selection;
+}
+
+template <class Candidate>
+UnitRecord* closestRecord(const UnitLedger& ledger, Position p, int max, Candidate candidate)
+{
+  const UnitRecord* best = nullptr;
+  int bestDistance = max;
+  for (const UnitRecord& record : ledger)
+  {
+    if (!record.positionValid || !candidate(record))
+      continue;
+    const int distance = truncatedDistance(record.position, p);
+    if (distance <= bestDistance)
+    {
+      bestDistance = distance;
+      best = &record;
+    }
+  }
+  // The queries hand out records of a ledger the caller may go on to change.
+  return const_cast<UnitRecord*>(best);
+}
+} // namespace
+
+UnitLedger unitsInRadius(const UnitLedger& ledger, Position p, int r)
+{
+  return selectRecords(ledger, [p, r](const UnitRecord& record) { return withinRadius(record, p, r); });
+}
+
+UnitLedger unitsOfTypeInRadius(const UnitLedger& ledger, UnitType t, Position p, int r)
+{
+  return selectRecords(ledger,
+                       [t, p, r](const UnitRecord& record) { return record.type == t && withinRadius(record, p, r); });
+}
+
+bool anyInBox(const UnitLedger& ledger, Position p, int h)
+{
+  for (const UnitRecord& record : ledger)
+  {
+    const Position at = record.position;
+    if (p.x - h < at.x && at.x < p.x + h && p.y - h < at.y && at.y < p.y + h)
+      return true;
+  }
+  return false;
+}
+
+UnitRecord* closestOfType(const UnitLedger& ledger, UnitType t, Position p, int max)
+{
+  return closestRecord(ledger, p, max, [t](const UnitRecord& record) { return record.type == t; });
+}
+
+UnitRecord* closestEngageableByType(const UnitLedger& ledger, UnitType t, Position p, int max)
+{
+  return closestRecord(ledger, p, max, [t](const UnitRecord& record) {
+    const bool engages = (canTypeHit(t, record.type) && record.unit != nullptr) || canTypeHit(record.type, t);
+    return engages && !isIneligibleForEngagement(record.type);
+  });
+}
+
+UnitRecord* closestEngageable(const UnitLedger& ledger, Unit u, int max)
+{
+  return closestRecord(ledger, u->getPosition(), max, [u](const UnitRecord& record) {
+    return (canBeHitBy(record, u) || canHit(record, u)) && !isIneligibleForEngagement(record.type);
+  });
+}
+
+int countInProduction(UnitType t, const UnitLedger& ledger)
+{
+  int count = 0;
+  for (const UnitRecord& record : ledger)
+  {
+    if (record.type == UnitTypes::Zerg_Egg && record.buildType == t)
+      count += t.isTwoUnitsInOneEgg() ? 2 : 1;
+    else if (record.type == UnitTypes::Zerg_Drone && record.buildType == t)
+      ++count;
+    else if (record.unit != nullptr && record.unit->getBuildType() == t)
+      ++count;
+  }
+  return count;
+}
+
+int droneTally(const UnitLedger& ledger)
+{
+  int count = 0;
+  for (const UnitRecord& record : ledger)
+  {
+    const bool hatchingDrone = record.type == UnitTypes::Zerg_Egg && record.buildType == UnitTypes::Zerg_Drone;
+    const bool drone = record.type == UnitTypes::Zerg_Drone;
+    if (hatchingDrone || (drone && record.buildType == UnitTypes::Zerg_Drone) ||
+        (drone && record.unit != nullptr && record.unit->exists() &&
+         record.unit->getLastCommand().getType() == UnitCommandTypes::Attack_Unit))
+      ++count;
+  }
+  return count;
+}
+
+int countEvolutionChambers(const Unitset& units, UnitCommandType c)
+{
+  int count = 0;
+  for (Unit unit : units)
+  {
+    const UnitType type = unit->getType();
+    if ((type == UnitTypes::Zerg_Egg && unit->getBuildType() == UnitTypes::Zerg_Evolution_Chamber) ||
+        (type == UnitTypes::Zerg_Evolution_Chamber && unit->getLastCommand().getType() == c))
+      ++count;
+  }
+  return count;
+}
