@@ -1,5 +1,8 @@
 #include "core/QuorlAIModule.h"
 
+#include "learning/MatchHistory.h"
+#include "learning/ParameterSelection.h"
+
 using namespace BWAPI;
 
 QuorlAIModule::~QuorlAIModule() = default;
@@ -45,12 +48,47 @@ void QuorlAIModule::onStart()
   gasWanted = false;
   supplyWanted = false;
 
+  const LearnedParameters parameters = selectParameters(historyReadPath);
+  gasShareTarget = parameters.gasShareTarget;
+  supplySlackTarget = parameters.supplySlackTarget;
+  armyExponent = parameters.armyExponent;
+  economyExponent = parameters.economyExponent;
+  techExponentFactor = parameters.techExponentFactor;
+  adaptationRate = parameters.adaptationRate;
+  selfProfile.model.armyShare = armyExponent;
+  selfProfile.model.economyShare = economyExponent;
+  selfProfile.model.techShare = techExponentFactor;
+  buildQueue.parseOpening(parameters.openingText);
+
   framesOver55ms = 0;
   framesOver1s = 0;
   framesOver10s = 0;
 }
 
-void QuorlAIModule::onEnd(bool) {}
+void QuorlAIModule::onEnd(bool isWinner)
+{
+  // A replay is no game the module played: recording it would teach it
+  // wins and losses it never had.
+  if (Broodwar->isReplay())
+    return;
+  const GameKey game = currentGameKey();
+  HistoryRecord record;
+  record.gasShareTarget = gasShareTarget;
+  record.supplySlackTarget = supplySlackTarget;
+  record.armyExponent = armyExponent;
+  record.economyExponent = economyExponent;
+  record.techExponentFactor = techExponentFactor;
+  record.adaptationRate = adaptationRate;
+  record.enemyRace = game.enemyRace;
+  record.won = isWinner ? 1 : 0;
+  record.framesOver55ms = framesOver55ms;
+  record.framesOver1s = framesOver1s;
+  record.framesOver10s = framesOver10s;
+  record.enemyName = game.enemyName;
+  record.mapName = game.mapName;
+  record.openingText = buildQueue.openingText;
+  appendRecord(record);
+}
 
 void QuorlAIModule::onSendText(std::string) {}
 void QuorlAIModule::onReceiveText(Player, std::string) {}

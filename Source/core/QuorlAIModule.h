@@ -5,6 +5,7 @@
 // carries over to the next game.
 
 #include "knowledge/PlayerProfile.h"
+#include "learning/BuildQueue.h"
 
 #include <BWAPI.h>
 
@@ -53,6 +54,8 @@ public:
   bool supplyWanted = false;
   double gasShareTarget = 0.0;
   bool gasWanted = false;
+  // The scripted opening, filled at game start.
+  BuildQueue buildQueue;
   // Slow command frames, counted for the history line.
   std::int32_t framesOver55ms = 0;
   std::int32_t framesOver1s = 0;
