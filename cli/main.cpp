@@ -1,5 +1,6 @@
 // quorl: the command-line program of the headless engine.
 #include "ImportMapCommand.h"
+#include "MapsCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
 
   quorl::cli::ImportMapOptions importOptions;
   quorl::cli::addImportMapCommand(app, importOptions);
+  quorl::cli::MapsOptions mapsOptions;
+  quorl::cli::addMapsCommand(app, mapsOptions);
 
   try {
     app.parse(argc, argv);
@@ -16,5 +19,6 @@ int main(int argc, char** argv) {
     return app.exit(error);
   }
   if (app.got_subcommand("import-map")) return quorl::cli::runImportMap(importOptions);
+  if (app.got_subcommand("maps")) return quorl::cli::runMaps(mapsOptions);
   return 1;
 }
