@@ -52,8 +52,18 @@ public:
   static void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
 
 private:
+  struct Box
+  {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+
   // Holds no simulation state: a copy starts with empty buffers.
   TargetIndex targets;
+  // What the units span at the start of the current step.
+  Box stepBox;
 
   void playSide(std::vector<SimUnit>& own, std::vector<SimUnit>& enemy);
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy);

@@ -1,0 +1,422 @@
+#include "knowledge/CombatSimulation.h"
+
+#include "knowledge/UnitLedger.h"
+#include "knowledge/UnitReach.h"
+#include "knowledge/UnitRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+using namespace BWAPI;
+
+namespace
+{
+constexpr unsigned jitterSeed = 5489;
+constexpr int healthScale = 256;
+constexpr int minimumHit = 128;
+constexpr int medicHeal = 150;
+constexpr int zergRegeneration = 4;
+constexpr int protossRecharge = 7;
+constexpr int marineHitPoints = 40;
+// Frames over which hasProjectedLoss spreads the stock value.
+constexpr int projectionFrames = 96;
+
+bool isSuicideType(UnitType type)
+{
+  return type == UnitTypes::Zerg_Scourge || type == UnitTypes::Terran_Vulture_Spider_Mine ||
+         type == UnitTypes::Zerg_Infested_Terran || type == UnitTypes::Protoss_Scarab;
+}
+
+TargetFilter targetFilterOf(const SimUnit& unit)
+{
+  TargetFilter filter;
+  filter.hitsAir = unit.airDamage != 0;
+  filter.airMinRange = unit.airMinRange;
+  filter.hitsGround = unit.groundDamage != 0;
+  filter.groundMinRange = unit.groundMinRange;
+  return filter;
+}
+
+bool withinOneMove(const SimUnit& unit, std::int64_t distance)
+{
+  return static_cast<double>(unit.speedSquared) >= static_cast<double>(distance);
+}
+
+void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
+{
+  const double length = std::sqrt(static_cast<double>(distance));
+  const double speed = unit.speed;
+  unit.x += static_cast<int>((target.x - unit.x) * speed / length);
+  unit.y += static_cast<int>((target.y - unit.y) * speed / length);
+}
+
+void dealDamage(SimUnit& target, int damage, DamageType type)
+{
+  int remaining = damage * healthScale;
+  const int shieldCover = target.shields + target.shieldArmor * healthScale;
+  if (shieldCover - remaining >= 1)
+  {
+    target.shields = shieldCover - remaining;
+    return;
+  }
+  if (target.shields != 0)
+  {
+    remaining -= shieldCover;
+    target.shields = 0;
+  }
+  if (remaining == 0)
+    return;
+  remaining -= target.armor * healthScale;
+  if (type == DamageTypes::Concussive)
+  {
+    if (target.unitSize == UnitSizeTypes::Large)
+      remaining /= 4;
+    else if (target.unitSize == UnitSizeTypes::Medium)
+      remaining /= 2;
+  }
+  else if (type == DamageTypes::Explosive)
+  {
+    if (target.unitSize == UnitSizeTypes::Small)
+      remaining /= 2;
+    else if (target.unitSize == UnitSizeTypes::Medium)
+      remaining = remaining * 3 / 4;
+  }
+  target.health -= std::max(minimumHit, remaining);
+}
+
+void hit(const SimUnit& attacker, SimUnit& target)
+{
+  if (target.flying)
+    dealDamage(target, attacker.airDamage, attacker.airDamageType);
+  else
+    dealDamage(target, attacker.groundDamage, attacker.groundDamageType);
+}
+
+int cooldownAfterHit(const SimUnit& attacker, const SimUnit& target)
+{
+  if (target.flying)
+    return attacker.airCooldown;
+  const bool uphill = attacker.elevation < target.elevation && attacker.elevation != -1 && target.elevation != -1;
+  return uphill ? attacker.groundCooldown * 2 : attacker.groundCooldown;
+}
+
+SimUnit marineFrom(const SimUnit& bunker)
+{
+  SimUnit marine = bunker;
+  marine.unitType = UnitTypes::Terran_Marine;
+  if (marine.groundMaxRange == 160 * 160)
+    marine.groundMaxRange = 128 * 128;
+  else if (marine.groundMaxRange == 192 * 192)
+    marine.groundMaxRange = 160 * 160;
+  marine.airMaxRange = marine.groundMaxRange;
+  marine.groundCooldown *= 4;
+  marine.airCooldown *= 4;
+  marine.armor = 0;
+  marine.health = marine.maxHealth = marineHitPoints * healthScale;
+  return marine;
+}
+
+bool regenerates(UnitType type)
+{
+  return type.getRace() == Races::Zerg && type != UnitTypes::Zerg_Egg && type != UnitTypes::Zerg_Lurker_Egg &&
+         type != UnitTypes::Zerg_Larva;
+}
+
+void endStep(std::vector<SimUnit>& side)
+{
+  for (SimUnit& unit : side)
+  {
+    if (unit.cooldownRemaining > 0)
+      --unit.cooldownRemaining;
+    unit.healedThisStep = false;
+    if (regenerates(unit.unitType))
+      unit.health = std::min(unit.health + zergRegeneration, unit.maxHealth);
+    else if (unit.unitType.getRace() == Races::Protoss)
+      unit.shields = std::min(unit.shields + protossRecharge, unit.maxShields);
+  }
+}
+
+// Half the start spacing (the map diagonal over the number of start
+// locations, truncated); 0 outside a game or without start locations.
+int spawnSquareSize()
+{
+  if (BroodwarPtr == nullptr)
+    return 0;
+  const std::size_t starts = Broodwar->getStartLocations().size();
+  if (starts == 0)
+    return 0;
+  const double width = 32.0 * Broodwar->mapWidth();
+  const double height = 32.0 * Broodwar->mapHeight();
+  const int spacing = static_cast<int>(std::sqrt(width * width + height * height) / static_cast<double>(starts));
+  return spacing / 2;
+}
+
+// The jitter of one record: both draws of a generator seeded with jitterSeed
+// over [low, high]. Every record reseeds, so the draws depend on the range
+// alone and are worked out once per distinct range.
+struct Jitter
+{
+  int low;
+  int high;
+  int dx;
+  int dy;
+};
+
+const Jitter& jitterFor(std::vector<Jitter>& known, int low, int high)
+{
+  for (const Jitter& jitter : known)
+    if (jitter.low == low && jitter.high == high)
+      return jitter;
+  std::mt19937 generator(jitterSeed);
+  std::uniform_int_distribution<int> draw(low, high);
+  const int dx = draw(generator);
+  const int dy = draw(generator);
+  known.push_back({low, high, dx, dy});
+  return known.back();
+}
+} // namespace
+
+void CombatSimulation::clear()
+{
+  sideA.clear();
+  sideB.clear();
+  changed = false;
+}
+
+void CombatSimulation::addJittered(const UnitLedger& ledger, bool ownSide, const UpgradeLevels& levels)
+{
+  std::vector<SimUnit>& side = ownSide ? sideA : sideB;
+  const Player self = BroodwarPtr != nullptr ? Broodwar->self() : nullptr;
+  std::vector<Jitter> known;
+  for (const UnitRecord& record : ledger)
+  {
+    if (!isFightingUnit(record))
+      continue;
+    const double speed = topSpeed(record, self);
+    const Jitter& jitter = jitterFor(known, static_cast<int>(-4.0 * speed), static_cast<int>(4.0 * speed));
+    const Position jittered(record.position.x + jitter.dx, record.position.y + jitter.dy);
+    side.push_back(buildSimUnit(record, jittered, levels));
+  }
+}
+
+void CombatSimulation::addAtSpawn(const UnitLedger& ledger, bool ownSide, const UpgradeLevels& levels)
+{
+  addAt(ledger, ownSide ? sideA : sideB, spawnPoint(ownSide), levels);
+}
+
+void CombatSimulation::addAt(const UnitLedger& ledger, std::vector<SimUnit>& side, Position position,
+                             const UpgradeLevels& levels)
+{
+  for (const UnitRecord& record : ledger)
+    if (isFightingUnit(record))
+      side.push_back(buildSimUnit(record, position, levels));
+}
+
+Position CombatSimulation::spawnPoint(bool ownSide)
+{
+  const int size = spawnSquareSize();
+  const int corner = ownSide ? size : 0;
+  std::mt19937 generator(jitterSeed);
+  std::uniform_int_distribution<int> draw(corner, corner + size);
+  const int x = draw(generator);
+  const int y = draw(generator);
+  return Position(x, y);
+}
+
+void CombatSimulation::step()
+{
+  // Every move ends between a unit and its target, so no position leaves
+  // the box the units span at the start of the step.
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (const std::vector<SimUnit>* side : {&sideA, &sideB})
+    for (const SimUnit& unit : *side)
+    {
+      left = first ? unit.x : std::min(left, unit.x);
+      right = first ? unit.x : std::max(right, unit.x);
+      top = first ? unit.y : std::min(top, unit.y);
+      bottom = first ? unit.y : std::max(bottom, unit.y);
+      first = false;
+    }
+  stepBox.left = left;
+  stepBox.top = top;
+  stepBox.right = right;
+  stepBox.bottom = bottom;
+
+  playSide(sideA, sideB);
+  playSide(sideB, sideA);
+  endStep(sideA);
+  endStep(sideB);
+}
+
+void CombatSimulation::run()
+{
+  for (int count = 0; count < maxSteps; ++count)
+  {
+    if (sideA.empty() || sideB.empty())
+      return;
+    changed = false;
+    step();
+    if (!changed)
+      return;
+  }
+}
+
+void CombatSimulation::playSide(std::vector<SimUnit>& own, std::vector<SimUnit>& enemy)
+{
+  targets.build(enemy, stepBox.left, stepBox.top, stepBox.right, stepBox.bottom);
+  for (std::size_t i = 0; i < own.size();)
+  {
+    SimUnit& unit = own[i];
+    if (isSuicideType(unit.unitType))
+    {
+      if (suicideAttack(unit, enemy))
+      {
+        own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+    }
+    else if (unit.unitType == UnitTypes::Terran_Medic)
+      heal(unit, own);
+    else
+      attack(unit, enemy);
+    ++i;
+  }
+}
+
+void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy)
+{
+  if (unit.cooldownRemaining > 0)
+  {
+    changed = true;
+    return;
+  }
+  if (unit.groundDamage == 0 && unit.airDamage == 0)
+    return;
+  const TargetChoice choice = targets.nearest(unit.x, unit.y, targetFilterOf(unit));
+  if (choice.index < 0)
+    return;
+  SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
+  std::int64_t distance = choice.distance;
+  if (withinOneMove(unit, distance))
+  {
+    if (unit.x != target.x || unit.y != target.y)
+    {
+      unit.x = target.x;
+      unit.y = target.y;
+      changed = true;
+    }
+    distance = 0;
+  }
+  const int range = target.flying ? unit.airMaxRange : unit.groundMaxRange;
+  if (range < distance)
+  {
+    if (!withinOneMove(unit, distance) && unit.speed >= 1.0f)
+    {
+      moveToward(unit, target, distance);
+      changed = true;
+    }
+    return;
+  }
+  hit(unit, target);
+  unit.cooldownRemaining = cooldownAfterHit(unit, target);
+  if (target.health < 1)
+    removeEnemy(enemy, choice.index);
+  changed = true;
+}
+
+bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy)
+{
+  const TargetChoice choice = targets.nearest(unit.x, unit.y, targetFilterOf(unit));
+  if (choice.index < 0)
+    return false;
+  SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
+  changed = true;
+  if (withinOneMove(unit, choice.distance))
+  {
+    hit(unit, target);
+    if (target.health < 1)
+      removeEnemy(enemy, choice.index);
+    return true;
+  }
+  moveToward(unit, target, choice.distance);
+  return false;
+}
+
+void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
+{
+  SimUnit* patient = nullptr;
+  std::int64_t closest = 0;
+  for (SimUnit& candidate : own)
+  {
+    if (!candidate.isOrganic || candidate.health >= candidate.maxHealth || candidate.healedThisStep)
+      continue;
+    const std::int64_t dx = candidate.x - medic.x;
+    const std::int64_t dy = candidate.y - medic.y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (patient == nullptr || distance < closest)
+    {
+      patient = &candidate;
+      closest = distance;
+    }
+  }
+  if (patient == nullptr)
+    return;
+  medic.x = patient->x;
+  medic.y = patient->y;
+  patient->health = std::min(patient->health + medicHeal, patient->maxHealth);
+  patient->healedThisStep = true;
+  changed = true;
+}
+
+void CombatSimulation::removeEnemy(std::vector<SimUnit>& enemy, int index)
+{
+  const SimUnit removed = enemy[static_cast<std::size_t>(index)];
+  enemy[static_cast<std::size_t>(index)] = enemy.back();
+  enemy.pop_back();
+  targets.removed(index);
+  if (removed.unitType != UnitTypes::Terran_Bunker)
+    return;
+  for (int i = 0; i < removed.bunkerMarines; ++i)
+  {
+    enemy.push_back(marineFrom(removed));
+    targets.appended(enemy.back());
+  }
+}
+
+void CombatSimulation::applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side)
+{
+  // Records the side refers to are overwritten below; the rest keep the 0.
+  for (UnitRecord& record : ledger)
+    record.projectedValue = 0;
+  for (const SimUnit& unit : side)
+    if (unit.record != nullptr)
+      unit.record->projectedValue = survivingValue(unit);
+}
+
+void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side)
+{
+  CombatSimulation::applyResults(ledger, side);
+}
+
+Position spawnPoint(bool ownSide)
+{
+  return CombatSimulation::spawnPoint(ownSide);
+}
+
+bool hasProjectedLoss(const UnitRecord& record, int frames)
+{
+  const long long kept = static_cast<long long>(projectionFrames - frames) * record.stockValue;
+  return static_cast<double>(kept) / projectionFrames >= record.smoothedProjectedValue;
+}
+
+bool winsProjectedFight(const UnitLedger& a, const UnitLedger& b)
+{
+  const long long fightingA = a.fightingValue;
+  const long long fightingB = b.fightingValue;
+  const long long keptA = a.smoothedProjectedFightingValue;
+  const long long keptB = b.smoothedProjectedFightingValue;
+  return (fightingA - keptA) * fightingB < (fightingB - keptB) * fightingA || keptA > keptB;
+}

@@ -1,0 +1,179 @@
+// The fast step against the plain one on many random armies: after every
+// step both simulations must hold the same units, in the same order, with
+// the same fields.
+
+#include "combat_armies.h"
+#include "combat_reference_simulation.h"
+
+#include "knowledge/CombatSimulation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace BWAPI;
+
+namespace
+{
+#define QUORL_COMPARE_FIELD(field)                                                                            \
+  if (!(a.field == b.field))                                                                                  \
+    return ::testing::AssertionFailure() << "unit " << index << " (" << a.unitType << ") differs in " #field;
+
+::testing::AssertionResult sameUnit(const SimUnit& a, const SimUnit& b, std::size_t index)
+{
+  QUORL_COMPARE_FIELD(x)
+  QUORL_COMPARE_FIELD(y)
+  QUORL_COMPARE_FIELD(health)
+  QUORL_COMPARE_FIELD(maxHealth)
+  QUORL_COMPARE_FIELD(armor)
+  QUORL_COMPARE_FIELD(shields)
+  QUORL_COMPARE_FIELD(maxShields)
+  QUORL_COMPARE_FIELD(shieldArmor)
+  QUORL_COMPARE_FIELD(speed)
+  QUORL_COMPARE_FIELD(speedSquared)
+  QUORL_COMPARE_FIELD(flying)
+  QUORL_COMPARE_FIELD(elevation)
+  QUORL_COMPARE_FIELD(groundDamage)
+  QUORL_COMPARE_FIELD(groundCooldown)
+  QUORL_COMPARE_FIELD(groundMaxRange)
+  QUORL_COMPARE_FIELD(groundMinRange)
+  QUORL_COMPARE_FIELD(groundDamageType)
+  QUORL_COMPARE_FIELD(airDamage)
+  QUORL_COMPARE_FIELD(airCooldown)
+  QUORL_COMPARE_FIELD(airMaxRange)
+  QUORL_COMPARE_FIELD(airMinRange)
+  QUORL_COMPARE_FIELD(airDamageType)
+  QUORL_COMPARE_FIELD(unitType)
+  QUORL_COMPARE_FIELD(unitSize)
+  QUORL_COMPARE_FIELD(isOrganic)
+  QUORL_COMPARE_FIELD(healedThisStep)
+  QUORL_COMPARE_FIELD(bunkerMarines)
+  QUORL_COMPARE_FIELD(cooldownRemaining)
+  QUORL_COMPARE_FIELD(record)
+  QUORL_COMPARE_FIELD(stockValue)
+  return ::testing::AssertionSuccess();
+}
+#undef QUORL_COMPARE_FIELD
+
+::testing::AssertionResult sameSide(const std::vector<SimUnit>& fast, const std::vector<SimUnit>& plain,
+                                    const char* name)
+{
+  if (fast.size() != plain.size())
+    return ::testing::AssertionFailure() << name << " has " << fast.size() << " units, expected " << plain.size();
+  for (std::size_t i = 0; i < fast.size(); ++i)
+  {
+    ::testing::AssertionResult same = sameUnit(fast[i], plain[i], i);
+    if (!same)
+      return same << " on " << name;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult sameSimulation(const CombatSimulation& fast, const CombatSimulation& plain)
+{
+  if (fast.changed != plain.changed)
+    return ::testing::AssertionFailure() << "changed is " << fast.changed << ", expected " << plain.changed;
+  ::testing::AssertionResult a = sameSide(fast.sideA, plain.sideA, "sideA");
+  if (!a)
+    return a;
+  return sameSide(fast.sideB, plain.sideB, "sideB");
+}
+
+struct Matchup
+{
+  const char* name;
+  const std::vector<UnitType>& (*ownTypes)();
+  const std::vector<UnitType>& (*enemyTypes)();
+  int minimumCount;
+  int maximumCount;
+  int spread;
+  // Distance between the two armies' centers.
+  int gap;
+};
+
+std::ostream& operator<<(std::ostream& out, const Matchup& matchup)
+{
+  return out << matchup.name;
+}
+
+UpgradeLevels randomLevels(std::mt19937& random)
+{
+  UpgradeLevels levels;
+  std::uniform_int_distribution<int> level(0, 3);
+  for (int id = 0; id <= 62; ++id)
+    levels[UpgradeType(id)] = level(random) == 3 ? level(random) : 0;
+  return levels;
+}
+
+class FastVersusReference : public ::testing::TestWithParam<Matchup>
+{
+};
+
+TEST_P(FastVersusReference, EveryStepMatchesThePlainScan)
+{
+  const Matchup& matchup = GetParam();
+  constexpr unsigned seeds = 40;
+  for (unsigned seed = 1; seed <= seeds; ++seed)
+  {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> count(matchup.minimumCount, matchup.maximumCount);
+    RecordStore store;
+    CombatSimulation fast;
+    const ArmyShape own{Position(1000, 1000), matchup.spread, true};
+    const ArmyShape enemy{Position(1000 + matchup.gap, 1000 + matchup.gap / 3), matchup.spread, true};
+    addArmy(fast.sideA, store, matchup.ownTypes(), count(random), own, random, randomLevels(random));
+    addArmy(fast.sideB, store, matchup.enemyTypes(), count(random), enemy, random, randomLevels(random));
+    CombatSimulation plain = fast;
+
+    for (int step = 0; step < CombatSimulation::maxSteps; ++step)
+    {
+      SCOPED_TRACE("step " + std::to_string(step));
+      fast.changed = plain.changed = false;
+      fast.step();
+      referenceStep(plain);
+      ASSERT_TRUE(sameSimulation(fast, plain));
+    }
+  }
+}
+
+TEST_P(FastVersusReference, RunMatchesThePlainRun)
+{
+  const Matchup& matchup = GetParam();
+  for (unsigned seed = 100; seed < 110; ++seed)
+  {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> count(matchup.minimumCount, matchup.maximumCount);
+    RecordStore store;
+    CombatSimulation fast;
+    addArmy(fast.sideA, store, matchup.ownTypes(), count(random), {Position(3000, 500), matchup.spread, true},
+            random);
+    addArmy(fast.sideB, store, matchup.enemyTypes(), count(random),
+            {Position(3000 - matchup.gap, 500 + matchup.gap), matchup.spread, true}, random);
+    CombatSimulation plain = fast;
+    fast.run();
+    referenceRun(plain);
+    ASSERT_TRUE(sameSimulation(fast, plain));
+  }
+}
+
+// Stacked armies are what the production planner's copies of stillSim hold;
+// wide gaps leave the packed coordinate range; small armies hit the edges of
+// empty and single-unit sides.
+INSTANTIATE_TEST_SUITE_P(
+  Armies, FastVersusReference,
+  ::testing::Values(Matchup{"ZergVersusBio", zergArmyTypes, terranBioTypes, 20, 120, 200, 300},
+                    Matchup{"ZergVersusGateway", zergArmyTypes, protossGatewayTypes, 20, 120, 150, 250},
+                    Matchup{"AirVersusAir", mixedAirTypes, mixedAirTypes, 10, 80, 250, 200},
+                    Matchup{"BioVersusAir", terranBioTypes, mixedAirTypes, 10, 80, 120, 150},
+                    Matchup{"Mingled", zergArmyTypes, terranBioTypes, 30, 150, 300, 0},
+                    Matchup{"Stacked", zergArmyTypes, terranBioTypes, 10, 100, 0, 120},
+                    Matchup{"StackedOnOnePoint", protossGatewayTypes, zergArmyTypes, 5, 60, 0, 0},
+                    Matchup{"WideApart", zergArmyTypes, protossGatewayTypes, 5, 40, 300, 17000},
+                    Matchup{"Small", terranBioTypes, zergArmyTypes, 0, 4, 60, 40}),
+  [](const ::testing::TestParamInfo<Matchup>& info) { return std::string(info.param.name); });
+} // namespace
