@@ -8,6 +8,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
+const std::string utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Hands the history read at game start over to the write folder. A rename
 // can fail where a copy works (the folders on different file systems); the
 // copy keeps the history rather than starting the write file afresh.
@@ -107,8 +109,13 @@ MatchHistory readHistory(const std::string& path)
   MatchHistory history;
   std::ifstream in(toPlatformPath(path), std::ios::binary);
   std::string line;
+  bool firstLine = true;
   while (std::getline(in, line))
   {
+    // A file saved by a Windows editor may start with a UTF-8 byte order mark.
+    if (firstLine && line.compare(0, utf8ByteOrderMark.size(), utf8ByteOrderMark) == 0)
+      line.erase(0, utf8ByteOrderMark.size());
+    firstLine = false;
     HistoryRecord record;
     if (parseHistoryLine(line, record))
       history.append(record);

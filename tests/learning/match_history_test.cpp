@@ -70,6 +70,7 @@ TEST(ReadHistory, ReadsRecordsInFileOrderWithOrWithoutFinalLineBreak)
   const std::vector<std::pair<const char*, std::string>> files = {
       {"final line break", body + "\n"},
       {"no final line break", body},
+      {"byte order mark", "\xEF\xBB\xBF" + body},
       {"windows line ends", line("A", 1, "drone") + "\r\n" + line("B", 0, "pool") + "\r\n" + line("C", 1, "ling") +
                                 "\r\n"},
   };
