@@ -3,6 +3,8 @@
 #include "TypeTables.h"
 
 #include <array>
+#include <iterator>
+#include <utility>
 
 namespace BWAPI
 {

@@ -58,6 +58,7 @@ namespace BWAPI
     }
   }
 
+  // The kind of a projectile or hit effect.
   class BulletType : public Type<BulletType, BulletTypes::Enum::Unknown>
   {
   public:

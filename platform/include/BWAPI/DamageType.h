@@ -24,6 +24,7 @@ namespace BWAPI
     }
   }
 
+  // How a weapon's damage scales with the target's size.
   class DamageType : public Type<DamageType, DamageTypes::Enum::Unknown>
   {
   public:

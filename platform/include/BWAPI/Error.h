@@ -45,6 +45,7 @@ namespace BWAPI
     }
   }
 
+  // Why the last call refused, from Game::getLastError.
   class Error : public Type<Error, Errors::Enum::Unknown>
   {
   public:

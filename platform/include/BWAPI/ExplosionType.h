@@ -43,6 +43,7 @@ namespace BWAPI
     }
   }
 
+  // The effect of a weapon hit: single target, splash, or a spell's.
   class ExplosionType : public Type<ExplosionType, ExplosionTypes::Enum::Unknown>
   {
   public:

@@ -36,6 +36,7 @@ namespace BWAPI
     }
   }
 
+  // The game mode of a match.
   class GameType : public Type<GameType, GameTypes::Enum::Unknown>
   {
   public:

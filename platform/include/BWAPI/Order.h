@@ -208,6 +208,7 @@ namespace BWAPI
     }
   }
 
+  // What a unit is doing, as the game's order id.
   class Order : public Type<Order, Orders::Enum::Unknown>
   {
   public:

@@ -27,6 +27,7 @@ namespace BWAPI
     }
   }
 
+  // One of the game's races, with its basic unit types.
   class Race : public Type<Race, Races::Enum::Unknown>
   {
   public:

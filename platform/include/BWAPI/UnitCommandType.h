@@ -63,6 +63,7 @@ namespace BWAPI
     }
   }
 
+  // The kind of a UnitCommand.
   class UnitCommandType : public Type<UnitCommandType, UnitCommandTypes::Enum::Unknown>
   {
   public:

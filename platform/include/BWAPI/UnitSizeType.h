@@ -23,6 +23,7 @@ namespace BWAPI
     }
   }
 
+  // A unit's size class, for damage scaling.
   class UnitSizeType : public Type<UnitSizeType, UnitSizeTypes::Enum::Unknown>
   {
   public:

@@ -264,6 +264,7 @@ namespace BWAPI
     }
   }
 
+  // A unit, building or neutral type, with its costs, dimensions and abilities.
   class UnitType : public Type<UnitType, UnitTypes::Enum::Unknown>
   {
   public:

@@ -126,6 +126,7 @@ namespace BWAPI
     }
   }
 
+  // A weapon or spell effect, with its damage, cooldown, ranges and targets.
   class WeaponType : public Type<WeaponType, WeaponTypes::Enum::Unknown>
   {
   public:
