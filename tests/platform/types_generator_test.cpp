@@ -107,6 +107,15 @@ namespace
     const std::string regenerated = regenerateRegions(header, "h", set);
     EXPECT_EQ(regenerated, expected);
     EXPECT_EQ(regenerateRegions(regenerated, "h", set), regenerated);
+
+    const auto withCrlf = [](std::string text) {
+      for (std::string::size_type at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\r\n");
+      return text;
+    };
+    EXPECT_EQ(regenerateRegions(withCrlf(header), "h", set), withCrlf(expected));
+    const std::string unterminated = header.substr(0, header.size() - 1);
+    EXPECT_EQ(regenerateRegions(unterminated, "h", set), expected.substr(0, expected.size() - 1));
   }
 
   TEST_F(GeneratorTest, BrokenMarkersAreReported)

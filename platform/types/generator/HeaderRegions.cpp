@@ -100,10 +100,16 @@ namespace typegen
       if (at == std::string::npos)
         continue;
       const std::string where = headerName + ":" + std::to_string(lineNumber);
-      const Region region = parseMarker(line.substr(at + beginMarker.size()), where);
+      std::string markerText = line.substr(at + beginMarker.size());
+      if (!markerText.empty() && markerText.back() == '\r')
+        markerText.pop_back();
+      const Region region = parseMarker(markerText, where);
       const std::string indent = line.substr(0, at);
+      // Generated lines end like the marker line, so that a checkout with
+      // CRLF line ends stays unchanged.
+      const std::string lineEnd = !line.empty() && line.back() == '\r' ? "\r\n" : "\n";
       for (const std::string &generated : regionLines(region, tables))
-        out << indent << generated << '\n';
+        out << indent << generated << lineEnd;
       bool closed = false;
       while (std::getline(in, line))
       {
@@ -118,7 +124,10 @@ namespace typegen
       if (!closed)
         throw std::runtime_error(where + ": region is not closed by " + endMarker);
     }
-    return out.str();
+    std::string result = out.str();
+    if (!headerText.empty() && headerText.back() != '\n')
+      result.pop_back();
+    return result;
   }
 }
 }
