@@ -3,6 +3,8 @@
 #include <BWAPI/Region.h>
 #include <BWAPI/Unit.h>
 
+#include <algorithm>
+
 namespace BWAPI
 {
 void Game::setScreenPosition(BWAPI::Position p)
@@ -170,5 +172,44 @@ bool Game::hasPath(Position source, Position destination) const
 BWAPI::Region Game::getRegionAt(BWAPI::Position position) const
 {
   return getRegionAt(position.x, position.y);
+}
+
+namespace
+{
+// Share of damage (of 256) a damage type deals to a size, indexed
+// [DamageTypes::Enum][UnitSizeTypes::Enum].
+const int damageRatio[DamageTypes::Enum::MAX][UnitSizeTypes::Enum::MAX] = {
+    // Independent, Small, Medium, Large, None, Unknown
+    {0, 0, 0, 0, 0, 0},         // Independent
+    {0, 128, 192, 256, 0, 0},   // Explosive
+    {0, 256, 128, 64, 0, 0},    // Concussive
+    {256, 256, 256, 256, 0, 0}, // Normal
+    {256, 256, 256, 256, 0, 0}, // Ignore_Armor
+    {0, 0, 0, 0, 0, 0},         // None
+    {0, 0, 0, 0, 0, 0},         // Unknown
+};
+
+// One hit of fromType's weapon against toType, upgrades of the players
+// given, armour of toPlayer when one is given.
+int damageOfOneHit(UnitType fromType, UnitType toType, Player fromPlayer, Player toPlayer)
+{
+  const WeaponType weapon = toType.isFlyer() ? fromType.airWeapon() : fromType.groundWeapon();
+  if (weapon == WeaponTypes::None || weapon == WeaponTypes::Unknown)
+    return 0;
+  int amount = fromPlayer != nullptr ? fromPlayer->damage(weapon) : weapon.damageAmount() * weapon.damageFactor();
+  if (weapon.damageType() != DamageTypes::Ignore_Armor && toPlayer != nullptr)
+    amount -= std::min(amount, toPlayer->armor(toType));
+  return amount * damageRatio[weapon.damageType()][toType.size()] / 256;
+}
+} // namespace
+
+int Game::getDamageFrom(UnitType fromType, UnitType toType, Player fromPlayer, Player toPlayer) const
+{
+  return damageOfOneHit(fromType, toType, fromPlayer, toPlayer != nullptr ? toPlayer : self());
+}
+
+int Game::getDamageTo(UnitType toType, UnitType fromType, Player toPlayer, Player fromPlayer) const
+{
+  return damageOfOneHit(fromType, toType, fromPlayer != nullptr ? fromPlayer : self(), toPlayer);
 }
 } // namespace BWAPI
