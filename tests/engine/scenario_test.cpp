@@ -1,0 +1,90 @@
+// The scenario builder and the match loop on small games: callbacks arrive in
+// BWAPI's order, the game ends at its frame limit, and each module sees the
+// game through its own view.
+#include "RecordingModule.h"
+#include "Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace quorl::engine {
+namespace {
+
+using namespace BWAPI;
+using testing::RecordingModule;
+
+TEST(ScenarioTest, StartsWithOnStartThenFrameZeroAndEndsAsADrawAtTheFrameLimit) {
+  RecordingModule module;
+  module.recordFrames = true;
+  Scenario scenario(Scenario::flatMap(16, 16));
+  scenario.frameLimit(3);
+  const int me = scenario.player("Me", Races::Zerg, inProcess(module));
+  scenario.unit(me, UnitTypes::Zerg_Drone, Position(100, 100));
+  auto run = scenario.start();
+  const MatchResult& result = run->runToEnd();
+
+  EXPECT_TRUE(result.over);
+  EXPECT_TRUE(result.draw);
+  EXPECT_EQ(result.frames, 3);
+  const std::vector<std::string> expected = {"start",   "create Zerg_Drone 0", "complete Zerg_Drone 0",
+                                             "discover Zerg_Drone 0", "show Zerg_Drone 0", "frame 0",
+                                             "frame 1", "frame 2", "frame 3", "end lost"};
+  EXPECT_EQ(module.calls, expected);
+}
+
+TEST(ScenarioTest, EachModuleHasItsOwnStableHandles) {
+  RecordingModule first;
+  RecordingModule second;
+  BWAPI::Game* firstGame = nullptr;
+  BWAPI::Game* secondGame = nullptr;
+  first.onStartAction = [&firstGame] { firstGame = BroodwarPtr; };
+  second.onStartAction = [&secondGame] { secondGame = BroodwarPtr; };
+  Scenario scenario(Scenario::flatMap(16, 16));
+  const int a = scenario.player("A", Races::Zerg, inProcess(first));
+  scenario.player("B", Races::Terran, inProcess(second));
+  scenario.unit(a, UnitTypes::Zerg_Drone, Position(100, 100));
+  auto run = scenario.start();
+
+  ASSERT_NE(firstGame, nullptr);
+  ASSERT_NE(secondGame, nullptr);
+  EXPECT_NE(firstGame, secondGame);
+  EXPECT_EQ(firstGame->self()->getName(), "A");
+  EXPECT_EQ(secondGame->self()->getName(), "B");
+  BWAPI::Unit drone = firstGame->getUnit(0);
+  run->step(10);
+  EXPECT_EQ(firstGame->getUnit(0), drone);
+  EXPECT_NE(secondGame->getUnit(0), drone);
+  EXPECT_TRUE(firstGame->self()->getUnits().contains(drone));
+}
+
+TEST(ScenarioTest, MeleeStartGivesEachRaceItsStartingUnitsAndSupply) {
+  struct Case {
+    Race race;
+    UnitType depot;
+    UnitType worker;
+    int supplyTotal;
+  };
+  const Case cases[] = {{Races::Zerg, UnitTypes::Zerg_Hatchery, UnitTypes::Zerg_Drone, 18},
+                        {Races::Terran, UnitTypes::Terran_Command_Center, UnitTypes::Terran_SCV, 20},
+                        {Races::Protoss, UnitTypes::Protoss_Nexus, UnitTypes::Protoss_Probe, 18}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.race.getName());
+    MapData map = Scenario::flatMap(64, 64);
+    map.startLocations = {{4, 4}, {50, 50}};
+    Scenario scenario(map);
+    const int me = scenario.player("Me", c.race);
+    scenario.player("Foe", Races::Zerg);
+    scenario.meleeStart();
+    auto run = scenario.start();
+    Player self = run->view(me).self();
+    EXPECT_EQ(self->completedUnitCount(c.depot), 1);
+    EXPECT_EQ(self->completedUnitCount(c.worker), 4);
+    EXPECT_EQ(self->supplyUsed(), 8);
+    EXPECT_EQ(self->supplyTotal(), c.supplyTotal);
+    EXPECT_EQ(self->minerals(), 50);
+    EXPECT_EQ(self->getStartLocation(), TilePosition(4, 4));
+    EXPECT_EQ(run->view(me).getStartLocations().size(), 2U);
+  }
+}
+
+}  // namespace
+}  // namespace quorl::engine
