@@ -26,7 +26,9 @@ std::vector<UnitEvent> EventTracker::update(const World& world, const std::vecto
     memory.seenAlive = true;
     memory.accessible = now.accessible;
     memory.visible = now.visible;
-    memory.completed = completed;
+    // As in BWAPI, a completion once reported is not reported again when the
+    // unit comes back into sight; a unit first seen complete is reported.
+    if (now.accessible) memory.completed = completed;
   }
 
   for (const UnitState& unit : world.units()) {

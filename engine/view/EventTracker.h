@@ -2,7 +2,9 @@
 // Works out one player's unit events from frame to frame, in BWAPI's order:
 // first, unit by unit, Create, Complete, Discover and Show or Hide (Hide and
 // Evade for units that went out of reach); then Hide, Evade and Destroy for
-// the units that died while accessible; then Morph and Renegade.
+// the units that died while accessible; then Morph and Renegade. A unit that
+// was alive before it was first seen gets no Create; one first seen complete
+// gets a Complete.
 
 #include "World.h"
 
