@@ -25,7 +25,8 @@ bool makeDirectory(const std::filesystem::path& path, std::string& error) {
 
 std::optional<PlayerDataFolder> PlayerDataFolder::prepare(const std::filesystem::path& root, std::string& error) {
   std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(root, ec).lexically_normal();
+  std::filesystem::path absolute = std::filesystem::absolute(root, ec).lexically_normal();
+  if (!absolute.has_filename()) absolute = absolute.parent_path();
   if (ec) {
     error = root.string() + ": " + ec.message();
     return std::nullopt;

@@ -102,22 +102,15 @@ std::unique_ptr<SharedLibraryModule> SharedLibraryModule::load(const std::filesy
   return host;
 }
 
-bool SharedLibraryModule::attach(BWAPI::Game* game, std::string& error) {
-  if (attached_) {
-    error = libraryPath_.string() + ": the module is already attached";
-    return false;
-  }
+void SharedLibraryModule::attach(BWAPI::Game* view) {
+  if (attached_) throw std::runtime_error(libraryPath_.string() + ": the module is already attached");
   attached_ = true;
   {
     Inside inside(workingDirectory_);
-    gameInit_(game);
+    gameInit_(view);
     module_ = newAIModule_();
   }
-  if (module_ == nullptr) {
-    error = libraryPath_.string() + ": newAIModule returned no module";
-    return false;
-  }
-  return true;
+  if (module_ == nullptr) throw std::runtime_error(libraryPath_.string() + ": newAIModule returned no module");
 }
 
 SharedLibraryModule::~SharedLibraryModule() {

@@ -10,6 +10,7 @@
 // that player's data folder (see PlayerDataFolder).
 #pragma once
 
+#include "PlayerModule.h"
 #include "host/PlayerDataFolder.h"
 #include "host/SharedLibrary.h"
 
@@ -17,14 +18,9 @@
 #include <memory>
 #include <string>
 
-namespace BWAPI {
-class AIModule;
-class Game;
-}  // namespace BWAPI
-
 namespace quorl::engine {
 
-class SharedLibraryModule {
+class SharedLibraryModule final : public PlayerModule {
  public:
   // Loads the library for the player whose data folder is "data". When the
   // same library file is already loaded for another player of this
@@ -34,22 +30,24 @@ class SharedLibraryModule {
   static std::unique_ptr<SharedLibraryModule> load(const std::filesystem::path& library, const PlayerDataFolder& data,
                                                    std::string& error);
 
-  ~SharedLibraryModule();
+  ~SharedLibraryModule() override;
   SharedLibraryModule(const SharedLibraryModule&) = delete;
   SharedLibraryModule& operator=(const SharedLibraryModule&) = delete;
 
-  // Calls gameInit(game), then newAIModule(). False with "error" set when
-  // the module cannot be created. May be called once.
-  bool attach(BWAPI::Game* game, std::string& error);
+  // Calls gameInit(view), then newAIModule(). Throws std::runtime_error
+  // when the module cannot be created or is attached a second time.
+  void attach(BWAPI::Game* view) override;
   // Null before attach.
-  BWAPI::AIModule* module() const { return module_; }
+  BWAPI::AIModule* module() override { return module_; }
 
   // Around every callback of this player's module. afterCallback() also
   // restores the working directory after a callback that was left
   // abnormally (an exception or a caught crash). beforeCallback() throws
   // std::runtime_error when the working directory cannot be entered.
-  void beforeCallback() { workingDirectory_.enter(); }
-  void afterCallback() { workingDirectory_.leaveAll(); }
+  void beforeCallback() override { workingDirectory_.enter(); }
+  void afterCallback() override { workingDirectory_.leaveAll(); }
+  // The library's absolute path.
+  std::string describe() const override { return libraryPath_.string(); }
 
   const std::filesystem::path& libraryPath() const { return libraryPath_; }
   // The file actually loaded: the library itself or the private copy.

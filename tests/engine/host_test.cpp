@@ -110,9 +110,9 @@ TEST_F(Host, TwoCopiesOfOneModuleKeepToTheirOwnFolders) {
     EXPECT_EQ(host1->loadedPath(), fs::absolute(kProbeModule).lexically_normal());
     privateCopy = host2->loadedPath();
     EXPECT_NE(privateCopy, host1->loadedPath()) << "the second player must get its own copy of the library";
-    std::string error;
-    ASSERT_TRUE(host1->attach(fakeGame(0x1000), error)) << error;
-    ASSERT_TRUE(host2->attach(fakeGame(0x2000), error)) << error;
+    host1->attach(fakeGame(0x1000));
+    host2->attach(fakeGame(0x2000));
+    EXPECT_THROW(host2->attach(fakeGame(0x2000)), std::runtime_error);
     start(*host1);
     start(*host2);
     for (int frame = 0; frame < 3; ++frame) {
