@@ -1,5 +1,7 @@
 #include "Match.h"
 
+#include "rules/GameEnd.h"
+
 #include <BWAPI/AIModule.h>
 #include <BWAPI/Game.h>
 #include <BWAPI/Player.h>
@@ -256,8 +258,14 @@ void Match::checkEnd() {
   if (standingCount == 0) return finish(kNoPlayer, true, "every player is defeated");
   if (standingCount == 1 && world_.gamePlayerCount() > 1)
     return finish(standing, false, world_.player(standing).name + " is the last player standing");
-  if (settings_.frameLimit > 0 && world_.frame() >= settings_.frameLimit)
-    finish(kNoPlayer, true, "the frame limit was reached");
+  if (settings_.frameLimit > 0 && world_.frame() >= settings_.frameLimit) {
+    decideByScore(world_);
+    for (PlayerIndex player = 0; player < world_.gamePlayerCount(); ++player)
+      if (world_.player(player).victorious)
+        return finish(player, false, "the frame limit was reached; " + world_.player(player).name +
+                                         " has the higher kill and razing score");
+    finish(kNoPlayer, true, "the frame limit was reached with equal scores");
+  }
 }
 
 void Match::finish(PlayerIndex winner, bool draw, const std::string& reason) {

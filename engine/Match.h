@@ -5,8 +5,9 @@
 // Every call into a module goes through the callback guard; a module that
 // throws or crashes loses the game, and the reason goes into the game log.
 //
-// Until the rules decide a game, it ends at its frame limit as a draw: every
-// module gets onEnd(false).
+// A player with no buildings left is defeated (rules/GameEnd.h); a game that
+// reaches its frame limit goes to the higher kill and razing score, and is a
+// draw, with onEnd(false) for everyone, when the scores are equal.
 
 #include "CallbackGuard.h"
 #include "GameLog.h"

@@ -45,9 +45,11 @@ void decideByScore(World& world) {
   if (gameDecided(world)) return;
   int best = -1;
   int bestCount = 0;
+  int standing = 0;
   for (PlayerIndex p = 0; p < world.gamePlayerCount(); ++p) {
     const PlayerState& player = world.player(p);
     if (player.defeated) continue;
+    ++standing;
     const int score = player.killScore + player.razingScore;
     if (score > best) {
       best = score;
@@ -56,7 +58,7 @@ void decideByScore(World& world) {
       ++bestCount;
     }
   }
-  if (bestCount != 1) return;
+  if (standing < 2 || bestCount != 1) return;
   for (PlayerIndex p = 0; p < world.gamePlayerCount(); ++p) {
     PlayerState& player = world.player(p);
     if (player.defeated) continue;

@@ -14,7 +14,8 @@ constexpr int kTriggerFrames = 31;
 void checkMeleeEnd(World& world);
 
 // Decides a game stopped at its frame limit: the highest kill + razing score
-// wins, every other player loses; a tie leaves everyone undecided (a draw).
+// wins, every other player loses; a tie, or a game with one player left
+// standing, leaves everyone undecided (a draw).
 void decideByScore(World& world);
 
 // Whether the game is over (someone is victorious, or all but one are defeated).
