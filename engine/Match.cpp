@@ -154,7 +154,7 @@ void Match::relayChat(PlayerIndex from, const std::string& text) {
   for (PlayerIndex player = 0; player < static_cast<PlayerIndex>(seats_.size()); ++player) {
     if (player == from) continue;
     BWAPI::Player sender = views_[static_cast<std::size_t>(player)]->playerView(from);
-    seats_[static_cast<std::size_t>(player)].inbox.push_back(BWAPI::Event::ReceiveText(sender, text));
+    seats_[static_cast<std::size_t>(player)].inbox.emplace_back(world_.frame(), BWAPI::Event::ReceiveText(sender, text));
   }
 }
 
@@ -188,8 +188,8 @@ void Match::playFrame(const std::vector<std::vector<BWAPI::Event>>& unitEvents) 
   for (PlayerIndex player = 0; player < static_cast<PlayerIndex>(seats_.size()); ++player) {
     Seat& seat = seats_[static_cast<std::size_t>(player)];
     for (const BWAPI::Event& event : unitEvents[static_cast<std::size_t>(player)]) deliver(player, event);
-    while (!seat.inbox.empty()) {
-      const BWAPI::Event event = seat.inbox.front();
+    while (!seat.inbox.empty() && seat.inbox.front().first < world_.frame()) {
+      const BWAPI::Event event = seat.inbox.front().second;
       seat.inbox.pop_front();
       deliver(player, event);
     }
@@ -238,7 +238,7 @@ void Match::handleLeavers() {
     for (PlayerIndex other = 0; other < static_cast<PlayerIndex>(seats_.size()); ++other) {
       if (other == player) continue;
       BWAPI::Player leaver = views_[static_cast<std::size_t>(other)]->playerView(player);
-      seats_[static_cast<std::size_t>(other)].inbox.push_back(BWAPI::Event::PlayerLeft(leaver));
+      seats_[static_cast<std::size_t>(other)].inbox.emplace_back(world_.frame(), BWAPI::Event::PlayerLeft(leaver));
     }
   }
 }

@@ -18,6 +18,7 @@
 #include <BWAPI/EventType.h>
 
 #include <deque>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,9 @@ class Match {
     std::unique_ptr<PlayerModule> module;
     bool failed = false;
     bool crashed = false;
-    std::deque<BWAPI::Event> inbox;  // text and player events for the next frame
+    // Text and player events with the frame they happened in; delivered on
+    // the frame after.
+    std::deque<std::pair<int, BWAPI::Event>> inbox;
   };
 
   bool call(PlayerIndex player, const char* what, const std::function<void(BWAPI::AIModule&)>& callback);
