@@ -11,6 +11,7 @@
 
 #include <BWAPI/Race.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -170,7 +171,9 @@ int runPlay(const PlayOptions& options) {
               << "Players: " << setup->players[0].name << " (" << setup->races[0].getName() << ") vs "
               << setup->players[1].name << " (" << setup->races[1].getName() << ")\n";
     std::unique_ptr<engine::ScenarioRun> run = scenario.start();
+    const auto started = std::chrono::steady_clock::now();
     const engine::MatchResult& result = run->runToEnd();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::cout << "Result: ";
     if (result.draw || result.winner == engine::kNoPlayer) {
       std::cout << "draw";
@@ -178,6 +181,9 @@ int runPlay(const PlayOptions& options) {
       std::cout << run->world().player(result.winner).name << " wins";
     }
     std::cout << " (" << result.reason << ") after " << result.frames << " frames\n";
+    const double seconds = took.count();
+    std::cout << "Speed: " << static_cast<long long>(seconds > 0 ? result.frames / seconds : 0.0)
+              << " frames per second (" << seconds << " s for the whole game)\n";
   } catch (const std::exception& failure) {
     std::cerr << "quorl play: " << failure.what() << "\n";
     return 1;
