@@ -11,7 +11,6 @@
 
 #include <BWAPI/Race.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

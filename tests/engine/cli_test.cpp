@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 const fs::path kQuorl = QUORL_PROGRAM;
 const fs::path kMapsDir = QUORL_MAPS_DIR;
 const fs::path kRawCaptures = fs::path(QUORL_RAW_MAPS_DIR) / "bwapi4j-4.2.0";
+const fs::path kForeignModule = QUORL_FOREIGN_MODULE;
 
 struct ProgramRun {
   int exitCode = -1;
@@ -63,6 +64,16 @@ TEST(Cli, WrongCommandLinesGetAClearMessageAndFail) {
       {{"import-map", "--out", "/tmp", "--bogus"}, "The following argument was not expected: --bogus"},
       {{"import-map", "--raw", "/no/such/folder", "--out", "/tmp/quorl-cli-test-never"}, "no raw map captures in /no/such/folder"},
       {{"maps", "--maps-dir", "/no/such/folder"}, "no map files in /no/such/folder"},
+      {{"play", "--map", "Lost Temple"}, "quorl play: no map \"Lost Temple\" in "},
+      {{"play", "--map", "/no/such/map.qmap"}, "no map \"/no/such/map.qmap\""},
+      {{"play", "--player1", "/no/such/bot.so"}, "quorl play: player 1: /no/such/bot.so: no such module file"},
+      {{"play", "--player2", "bogus"}, "player 2: \"bogus\" is neither a module file nor a built-in opponent (passive"},
+      {{"play", "--player1", QUORL_PROGRAM}, "player 1: " QUORL_PROGRAM ": cannot be loaded"},
+      {{"play", "--latency", "0"}, "--latency: Value 0 not in range 1 to 64"},
+      {{"play", "--frames", "-5"}, "--frames"},
+      {{"play", "--seed", "4294967296"}, "--seed"},
+      {{"play", "--race1", "Elf"}, "--race1"},
+      {{"play", "--frames"}, "--frames: 1 required"},
   };
   for (const auto& c : cases) {
     std::string line;
@@ -77,7 +88,7 @@ TEST(Cli, WrongCommandLinesGetAClearMessageAndFail) {
 TEST(Cli, HelpListsTheSubcommands) {
   const ProgramRun run = runQuorl({"--help"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  for (const char* subcommand : {"import-map", "maps"}) {
+  for (const char* subcommand : {"play", "import-map", "maps"}) {
     EXPECT_NE(run.output.find(subcommand), std::string::npos) << run.output;
   }
 }
@@ -105,6 +116,114 @@ TEST(Cli, ImportMapRegeneratesTheCommittedFiles) {
     EXPECT_TRUE(readFile(out / file) == readFile(kMapsDir / file)) << file << " differs from the committed one";
   }
   fs::remove_all(out);
+}
+
+class CliGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(testing::TempDir()) /
+           ("cli_game_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::vector<std::string> reportLines(const fs::path& dataDir) {
+    std::vector<std::string> lines;
+    std::istringstream report(readFile(dataDir / "write" / "foreign-report.txt"));
+    for (std::string line; std::getline(report, line);) lines.push_back(line);
+    return lines;
+  }
+
+  fs::path dir_;
+};
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& prefix) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
+// The acceptance check: a module built apart from the engine, loaded
+// by quorl through its exports, sees the game as BWAPI shows it.
+TEST_F(CliGame, AForeignModuleSeesTheGameAsBwapiShowsIt) {
+  const fs::path data = dir_ / "foreign";
+  fs::create_directories(data / "read");
+  std::ofstream(data / "read" / "foreign-input.txt") << "hello from read\n";
+  constexpr int kFrames = 40;
+  const ProgramRun run = runQuorl({"play", "--map", "Fighting Spirit", "--player1", kForeignModule.string(), "--player2",
+                                   "passive", "--seed", "11", "--frames", std::to_string(kFrames), "--data1",
+                                   data.string(), "--log", (dir_ / "game.log").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Seed: 11"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Result: "), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::exists(dir_ / "game.log"));
+
+  const std::vector<std::string> lines = reportLines(data);
+  ASSERT_GE(lines.size(), 3u) << run.output;
+  EXPECT_EQ(lines[0], "input hello from read");
+  EXPECT_EQ(lines[1], "start foreign_module Zerg (4)Fighting Spirit.scx frame 0 latency 2");
+  EXPECT_EQ(lines.back(), "end loss");
+
+  // One onFrame per frame, in order, from frame 0 on.
+  int expectedFrame = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("frame ", 0) == 0) {
+      EXPECT_EQ(line, "frame " + std::to_string(expectedFrame++));
+    }
+  }
+  EXPECT_GE(expectedFrame, kFrames);
+
+  // Its own start and the map's neutral units are discovered; the enemy's
+  // base, far away in the fog, is not.
+  int ownDrones = 0, minerals = 0, geysers = 0, enemy = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("discover ", 0) != 0) continue;
+    if (line.find(" Zerg_Drone foreign_module visible") != std::string::npos) ++ownDrones;
+    if (line.find(" Resource_Mineral_Field ") != std::string::npos) ++minerals;
+    if (line.find(" Resource_Vespene_Geyser ") != std::string::npos) ++geysers;
+    if (line.find(" passive ") != std::string::npos) ++enemy;
+  }
+  EXPECT_EQ(ownDrones, 4);
+  EXPECT_TRUE(hasLine(lines, "discover") && minerals == 108 && geysers == 14)
+      << minerals << " minerals and " << geysers << " geysers discovered";
+  EXPECT_EQ(enemy, 0);
+
+  // Commands are accepted or refused as BWAPI would, and an accepted one
+  // shows at once as the unit's last command.
+  EXPECT_TRUE(hasLine(lines, "command move-worker accepted None Move 0")) << readFile(data / "write" / "foreign-report.txt");
+  EXPECT_TRUE(hasLine(lines, "command morph-larva-ultralisk refused "));
+  EXPECT_TRUE(hasLine(lines, "command move-mineral refused Unit_Not_Owned"));
+}
+
+TEST_F(CliGame, TwoCopiesOfOneModuleWriteToTheirOwnFolders) {
+  const fs::path data1 = dir_ / "one";
+  const fs::path data2 = dir_ / "two";
+  for (const auto& [data, text] : {std::pair{data1, "first"}, std::pair{data2, "second"}}) {
+    fs::create_directories(data / "read");
+    std::ofstream(data / "read" / "foreign-input.txt") << text << "\n";
+  }
+  const ProgramRun run = runQuorl({"play", "--map", "Destination", "--player1", kForeignModule.string(), "--player2",
+                                   kForeignModule.string(), "--seed", "3", "--frames", "5", "--data1", data1.string(),
+                                   "--data2", data2.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> one = reportLines(data1);
+  const std::vector<std::string> two = reportLines(data2);
+  ASSERT_GE(one.size(), 2u);
+  ASSERT_GE(two.size(), 2u);
+  EXPECT_EQ(one[0], "input first");
+  EXPECT_EQ(two[0], "input second");
+  EXPECT_EQ(one[1], "start foreign_module Zerg (2)Destination.scx frame 0 latency 2");
+  EXPECT_EQ(two[1], "start foreign_module 2 Zerg (2)Destination.scx frame 0 latency 2");
+  EXPECT_FALSE(fs::exists(data2 / "workdir" / "loaded-foreign_module.so")) << "the private copy is left behind";
+}
+
+TEST_F(CliGame, RefusesOneDataFolderForTwoModules) {
+  const ProgramRun run = runQuorl({"play", "--player1", kForeignModule.string(), "--player2", kForeignModule.string(),
+                                   "--data1", (dir_ / "same").string(), "--data2", (dir_ / "same" / ".").string(),
+                                   "--frames", "5"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("player 2: " + (dir_ / "same").string() + ": this data folder is already used"),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace
