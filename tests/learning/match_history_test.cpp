@@ -208,3 +208,20 @@ TEST(HistoryPaths, MapWindowsSeparatorsToThisPlatform)
   EXPECT_EQ(1u, readHistory(historyReadPath).size());
   EXPECT_EQ(1u, readHistory(readFilePath.string()).size());
 }
+
+TEST(AppendRecord, AnUnusableWriteFolderWritesNothingAndKeepsTheHistory)
+{
+  TempFolder folder;
+  const std::string history = line("A", 1, "drone") + "\n";
+  writeFile(readFilePath, history);
+  // "write" is a file, so neither the folder nor the file can be made.
+  writeFile(writeFilePath.parent_path(), "not a folder");
+  appendRecord(recordAgainst("B", 0));
+  EXPECT_EQ(history, readFile(readFilePath));
+  EXPECT_EQ("not a folder", readFile(writeFilePath.parent_path()));
+  EXPECT_EQ(1u, readHistory(historyReadPath).size());
+  // A folder where the read file should be is no history.
+  fs::remove(readFilePath);
+  fs::create_directories(readFilePath);
+  EXPECT_TRUE(readHistory(historyReadPath).empty());
+}
