@@ -3,6 +3,7 @@
 #include "opponents/Opponents.h"
 
 #include <BWAPI/AIModule.h>
+#include <BWAPI/Game.h>
 
 #include <stdexcept>
 #include <utility>
@@ -145,6 +146,7 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
     }
     unitIds_.push_back(id);
   }
+  attachLarvae();
   for (std::size_t index = 0; index < scenario.players_.size(); ++index)
     if (scenario.players_[index].explored)
       for (int y = 0; y < scenario.map_.height; ++y)
@@ -166,9 +168,33 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
 
 ScenarioRun::~ScenarioRun() = default;
 
+GameView& ScenarioRun::actAs(int player) {
+  GameView& chosen = match_->view(player);
+  BroodwarPtr = &chosen;
+  return chosen;
+}
+
 void ScenarioRun::step(int frames) {
   for (int i = 0; i < frames; ++i)
     if (!match_->step()) return;
+}
+
+// Larvae placed by hand belong to the nearest hatchery of their owner.
+void ScenarioRun::attachLarvae() {
+  for (const UnitState& larva : world_->units()) {
+    if (larva.type != UnitTypes::Zerg_Larva || larva.hatchery != kNoUnit) continue;
+    UnitId nearest = kNoUnit;
+    int nearestDistance = 0;
+    for (const UnitState& hatchery : world_->units()) {
+      if (!hatchery.type.producesLarva() || hatchery.owner != larva.owner) continue;
+      const int distance = hatchery.position.getApproxDistance(larva.position);
+      if (nearest == kNoUnit || distance < nearestDistance) {
+        nearest = hatchery.id;
+        nearestDistance = distance;
+      }
+    }
+    if (nearest != kNoUnit) world_->setHatchery(larva.id, nearest);
+  }
 }
 
 void ScenarioRun::placeMeleeStart(PlayerIndex index) {

@@ -70,7 +70,8 @@ class Scenario {
   // Every tile starts explored for this player.
   Scenario& explored(int player);
 
-  // A unit centred on `position`; returns its number (see unitId).
+  // A unit centred on `position`; returns its number (see unitId). A larva
+  // belongs to its owner's nearest hatchery.
   int unit(int player, BWAPI::UnitType type, BWAPI::Position position, bool completed = true);
   // A neutral resource holding `amount`.
   int resource(BWAPI::UnitType type, BWAPI::Position position, int amount);
@@ -134,6 +135,9 @@ class ScenarioRun {
   World& world() { return *world_; }
   Match& match() { return *match_; }
   GameView& view(int player) { return match_->view(player); }
+  // Points BWAPI::BroodwarPtr at the player's view, as during the player's
+  // callbacks, so a test can act for it; returns the view.
+  GameView& actAs(int player);
   const GameLog& log() const { return log_; }
   // World id of the scenario's n-th unit.
   UnitId unitId(int number) const { return unitIds_.at(static_cast<std::size_t>(number)); }
@@ -141,6 +145,7 @@ class ScenarioRun {
 
  private:
   void placeMeleeStart(PlayerIndex player);
+  void attachLarvae();
 
   GameLog log_;
   std::unique_ptr<World> world_;

@@ -377,6 +377,13 @@ bool UnitView::isTargetable() const {
 // Train and Morph of a larva type sent to a hatchery go to one of its larvae,
 // as in BWAPI; the larva then holds the last command.
 bool UnitView::issueCommand(BWAPI::UnitCommand command) {
+  // The platform's checks read the game through BroodwarPtr: make it this
+  // unit's own view, whoever calls.
+  struct GameScope {
+    BWAPI::Game* saved = BroodwarPtr;
+    explicit GameScope(BWAPI::Game* game) { BroodwarPtr = game; }
+    ~GameScope() { BroodwarPtr = saved; }
+  } scope(&game_);
   command.unit = this;
   if (!canIssueCommand(command)) return false;
   UnitView* receiver = this;
