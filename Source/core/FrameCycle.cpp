@@ -106,6 +106,8 @@ void QuorlAIModule::onFrame()
   const Player self = Broodwar->self();
 
   updatePlayerModels();
+  refreshSimulations(combatSim, stillSim, selfProfile.units, selfProfile.tech.upgradeLevels, enemyProfile.units,
+                     enemyProfile.tech.upgradeLevels);
 
   gasWanted = gasWantedBy(readGas(*this, self));
   supplyWanted = supplyWantedBy(supplySlackTarget, supplyRatio(self), self->supplyTotal());

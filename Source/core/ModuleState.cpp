@@ -12,3 +12,6 @@ bool preferTech = false;
 PlayerProfile selfProfile;
 PlayerProfile enemyProfile;
 PlayerProfile neutralProfile;
+
+CombatSimulation combatSim;
+CombatSimulation stillSim;

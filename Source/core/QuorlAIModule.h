@@ -4,6 +4,7 @@
 // the library is loaded and die with it; nothing but the history file
 // carries over to the next game.
 
+#include "knowledge/CombatSimulation.h"
 #include "knowledge/PlayerProfile.h"
 #include "learning/BuildQueue.h"
 
@@ -27,6 +28,13 @@ extern bool preferTech;
 extern PlayerProfile selfProfile;
 extern PlayerProfile enemyProfile;
 extern PlayerProfile neutralProfile;
+
+// Refilled every frame from the own and enemy ledgers: combatSim at the
+// units' positions, run, its results written into the records; stillSim on
+// the two spawn points, never run itself but copied by the production
+// planner to compare candidate types.
+extern CombatSimulation combatSim;
+extern CombatSimulation stillSim;
 
 class QuorlAIModule : public BWAPI::AIModule
 {

@@ -22,6 +22,8 @@ constexpr int protossRecharge = 7;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
+constexpr int indexRebuildPeriod = 8;
+constexpr std::size_t maxAppended = 16;
 
 bool isSuicideType(UnitType type)
 {
@@ -227,66 +229,67 @@ Position CombatSimulation::spawnPoint(bool ownSide)
 
 void CombatSimulation::step()
 {
-  // Every move ends between a unit and its target, so no position leaves
-  // the box the units span at the start of the step.
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool first = true;
-  for (const std::vector<SimUnit>* side : {&sideA, &sideB})
-    for (const SimUnit& unit : *side)
-    {
-      left = first ? unit.x : std::min(left, unit.x);
-      right = first ? unit.x : std::max(right, unit.x);
-      top = first ? unit.y : std::min(top, unit.y);
-      bottom = first ? unit.y : std::max(bottom, unit.y);
-      first = false;
-    }
-  stepBox.left = left;
-  stepBox.top = top;
-  stepBox.right = right;
-  stepBox.bottom = bottom;
-
-  playSide(sideA, sideB);
-  playSide(sideB, sideA);
-  endStep(sideA);
-  endStep(sideB);
+  rebuildIndexes();
+  advance();
 }
 
 void CombatSimulation::run()
 {
+  rebuildIndexes();
   for (int count = 0; count < maxSteps; ++count)
   {
     if (sideA.empty() || sideB.empty())
       return;
     changed = false;
-    step();
+    // The trees keep their shape while units drift; a fresh one now and then
+    // keeps the boxes tight.
+    if (count > 0 && (count % indexRebuildPeriod == 0 || indexA.appendedCount() + indexB.appendedCount() > maxAppended))
+      rebuildIndexes();
+    advance();
     if (!changed)
       return;
   }
 }
 
-void CombatSimulation::playSide(std::vector<SimUnit>& own, std::vector<SimUnit>& enemy)
+void CombatSimulation::rebuildIndexes()
 {
-  targets.build(enemy, stepBox.left, stepBox.top, stepBox.right, stepBox.bottom);
+  indexA.rebuild(sideA);
+  indexB.rebuild(sideB);
+}
+
+void CombatSimulation::advance()
+{
+  playSide(sideA, indexA, sideB, indexB);
+  playSide(sideB, indexB, sideA, indexA);
+  endStep(sideA);
+  endStep(sideB);
+}
+
+void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, std::vector<SimUnit>& enemy,
+                                TargetIndex& enemyIndex)
+{
+  enemyIndex.refit(enemy);
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
     if (isSuicideType(unit.unitType))
     {
-      if (suicideAttack(unit, enemy))
+      if (suicideAttack(unit, enemy, enemyIndex))
       {
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
+        ownIndex.erased(static_cast<int>(i));
         continue;
       }
     }
     else if (unit.unitType == UnitTypes::Terran_Medic)
       heal(unit, own);
     else
-      attack(unit, enemy);
+      attack(unit, enemy, enemyIndex);
     ++i;
   }
 }
 
-void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy)
+void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
 {
   if (unit.cooldownRemaining > 0)
   {
@@ -295,7 +298,7 @@ void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy)
   }
   if (unit.groundDamage == 0 && unit.airDamage == 0)
     return;
-  const TargetChoice choice = targets.nearest(unit.x, unit.y, targetFilterOf(unit));
+  const TargetChoice choice = enemyIndex.nearest(enemy, unit.x, unit.y, targetFilterOf(unit));
   if (choice.index < 0)
     return;
   SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
@@ -323,13 +326,13 @@ void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy)
   hit(unit, target);
   unit.cooldownRemaining = cooldownAfterHit(unit, target);
   if (target.health < 1)
-    removeEnemy(enemy, choice.index);
+    removeEnemy(enemy, enemyIndex, choice.index);
   changed = true;
 }
 
-bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy)
+bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
 {
-  const TargetChoice choice = targets.nearest(unit.x, unit.y, targetFilterOf(unit));
+  const TargetChoice choice = enemyIndex.nearest(enemy, unit.x, unit.y, targetFilterOf(unit));
   if (choice.index < 0)
     return false;
   SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
@@ -338,7 +341,7 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy)
   {
     hit(unit, target);
     if (target.health < 1)
-      removeEnemy(enemy, choice.index);
+      removeEnemy(enemy, enemyIndex, choice.index);
     return true;
   }
   moveToward(unit, target, choice.distance);
@@ -371,18 +374,18 @@ void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
   changed = true;
 }
 
-void CombatSimulation::removeEnemy(std::vector<SimUnit>& enemy, int index)
+void CombatSimulation::removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index)
 {
   const SimUnit removed = enemy[static_cast<std::size_t>(index)];
   enemy[static_cast<std::size_t>(index)] = enemy.back();
   enemy.pop_back();
-  targets.removed(index);
+  enemyIndex.removedBySwap(index);
   if (removed.unitType != UnitTypes::Terran_Bunker)
     return;
   for (int i = 0; i < removed.bunkerMarines; ++i)
   {
     enemy.push_back(marineFrom(removed));
-    targets.appended(enemy.back());
+    enemyIndex.appendedUnit();
   }
 }
 
@@ -394,6 +397,20 @@ void CombatSimulation::applyResults(UnitLedger& ledger, const std::vector<SimUni
   for (const SimUnit& unit : side)
     if (unit.record != nullptr)
       unit.record->projectedValue = survivingValue(unit);
+}
+
+void refreshSimulations(CombatSimulation& combat, CombatSimulation& still, UnitLedger& own,
+                        const UpgradeLevels& ownLevels, UnitLedger& enemy, const UpgradeLevels& enemyLevels)
+{
+  combat.clear();
+  still.clear();
+  combat.addJittered(enemy, false, enemyLevels);
+  still.addAtSpawn(enemy, false, enemyLevels);
+  combat.addJittered(own, true, ownLevels);
+  still.addAtSpawn(own, true, ownLevels);
+  combat.run();
+  CombatSimulation::applyResults(own, combat.sideA);
+  CombatSimulation::applyResults(enemy, combat.sideB);
 }
 
 void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side)

@@ -52,25 +52,25 @@ public:
   static void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
 
 private:
-  struct Box
-  {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-  };
+  // Derived from the sides and never copied: see TargetIndex.
+  TargetIndex indexA;
+  TargetIndex indexB;
 
-  // Holds no simulation state: a copy starts with empty buffers.
-  TargetIndex targets;
-  // What the units span at the start of the current step.
-  Box stepBox;
-
-  void playSide(std::vector<SimUnit>& own, std::vector<SimUnit>& enemy);
-  void attack(SimUnit& unit, std::vector<SimUnit>& enemy);
-  bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy);
+  void rebuildIndexes();
+  void advance();
+  void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, std::vector<SimUnit>& enemy,
+                TargetIndex& enemyIndex);
+  void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
+  bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   void heal(SimUnit& medic, std::vector<SimUnit>& own);
-  void removeEnemy(std::vector<SimUnit>& enemy, int index);
+  static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
 };
+
+// The frame's simulation work: both simulations emptied and refilled from
+// the ledgers, the enemy's first (combatSim jittered, stillSim on the spawn
+// points), combatSim run and its projections written into both ledgers.
+void refreshSimulations(CombatSimulation& combat, CombatSimulation& still, UnitLedger& own,
+                        const UpgradeLevels& ownLevels, UnitLedger& enemy, const UpgradeLevels& enemyLevels);
 
 // Forms of the static members for callers that do not hold a simulation.
 void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);

@@ -1,6 +1,7 @@
 #include "knowledge/PlayerProfile.h"
 
 #include "core/QuorlAIModule.h"
+#include "production/UnitChoice.h"
 
 #include <algorithm>
 
@@ -31,6 +32,12 @@ void PlayerProfile::updateSelf(const PlayerProfile& enemy)
   if (Broodwar->elapsedTime() % kAdaptationPeriodSeconds == 0)
     adaptModel(enemy);
   setPreferenceFlags();
+  model.sporeBeatsSunken =
+    pickUnitBySimulation({UnitTypes::Zerg_Sunken_Colony, UnitTypes::Zerg_Spore_Colony}, tech.upgradeLevels) ==
+    UnitTypes::Zerg_Spore_Colony;
+  model.guardianBeatsLurker =
+    pickUnitBySimulation({UnitTypes::Zerg_Guardian, UnitTypes::Zerg_Lurker}, tech.upgradeLevels) ==
+    UnitTypes::Zerg_Guardian;
 }
 
 void PlayerProfile::refreshOwnUnits()

@@ -1,203 +1,45 @@
 #include "knowledge/TargetIndex.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace
 {
-constexpr std::int32_t noIndex = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t excluded = std::numeric_limits<std::int32_t>::max();
-// Squared distances between packed coordinates fit an int32 as long as the
-// box is at most this wide: sentinels sit at sentinelCoordinate, farther from
-// any point of the box than any two points of the box are from each other.
-constexpr int maxExtent = 16383;
-constexpr std::int32_t sentinelCoordinate = 32767;
-constexpr int lanes = 8;
-constexpr int unitsPerBucket = 16;
-constexpr int maxBuckets = 64;
+constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
+constexpr std::size_t treeThreshold = 32;
+constexpr int leafSize = 8;
 
-int roundUpToLanes(int count)
+bool isBetter(std::int64_t distance, int index, const TargetChoice& best)
 {
-  return (count + lanes - 1) / lanes * lanes;
+  return distance < best.distance || (distance == best.distance && index < best.index);
 }
 
-std::int64_t gapSquared(int value, int low, int high)
+// Whether a unit at the squared distance passes the filter.
+bool passes(bool flying, std::int64_t distance, const TargetFilter& filter)
 {
-  const std::int64_t gap = value < low ? low - value : (value > high ? value - high : 0);
-  return gap * gap;
-}
-
-bool qualifies(const SimUnit& enemy, std::int64_t distance, const TargetFilter& filter)
-{
-  if (enemy.flying)
+  if (flying)
     return filter.hitsAir && distance >= filter.airMinRange;
   return filter.hitsGround && distance >= filter.groundMinRange;
 }
+
+std::int64_t squaredDistance(int fromX, int fromY, int toX, int toY)
+{
+  const std::int64_t dx = toX - fromX;
+  const std::int64_t dy = toY - fromY;
+  return dx * dx + dy * dy;
+}
+
 } // namespace
 
-void TargetIndex::chooseGrid(int count, int width, int height, int& columns, int& rows) const
-{
-  const int cells = std::clamp(count / unitsPerBucket, 1, maxBuckets);
-  const double aspect = (width + 1.0) / (height + 1.0);
-  columns = std::clamp(static_cast<int>(std::lround(std::sqrt(cells * aspect))), 1, cells);
-  rows = std::max(1, cells / columns);
-}
-
-void TargetIndex::addSentinels(int count)
-{
-  slotX.insert(slotX.end(), count, sentinelCoordinate);
-  slotY.insert(slotY.end(), count, sentinelCoordinate);
-  slotFlying.insert(slotFlying.end(), count, 0);
-  slotIndex.insert(slotIndex.end(), count, noIndex);
-  slotDistance.insert(slotDistance.end(), count, excluded);
-}
-
-void TargetIndex::build(const std::vector<SimUnit>& enemies, int left, int top, int right, int bottom)
-{
-  enemyList = &enemies;
-  wide = right - left > maxExtent || bottom - top > maxExtent;
-  slotX.clear();
-  slotY.clear();
-  slotFlying.clear();
-  slotIndex.clear();
-  slotDistance.clear();
-  buckets.clear();
-  slotOfIndex.clear();
-  appendedBegin = 0;
-  appendedCount = 0;
-  if (wide)
-    return;
-  originX = left;
-  originY = top;
-
-  const int count = static_cast<int>(enemies.size());
-  if (count == 0)
-    return;
-  int minX = sentinelCoordinate, minY = sentinelCoordinate, maxX = 0, maxY = 0;
-  for (const SimUnit& enemy : enemies)
-  {
-    minX = std::min(minX, enemy.x - originX);
-    maxX = std::max(maxX, enemy.x - originX);
-    minY = std::min(minY, enemy.y - originY);
-    maxY = std::max(maxY, enemy.y - originY);
-  }
-  int columns = 1, rows = 1;
-  chooseGrid(count, maxX - minX, maxY - minY, columns, rows);
-
-  bucketOfUnit.resize(count);
-  bucketFill.assign(columns * rows, 0);
-  for (int i = 0; i < count; ++i)
-  {
-    const int column = static_cast<int>(static_cast<std::int64_t>(enemies[i].x - originX - minX) * columns / (maxX - minX + 1));
-    const int row = static_cast<int>(static_cast<std::int64_t>(enemies[i].y - originY - minY) * rows / (maxY - minY + 1));
-    bucketOfUnit[i] = row * columns + column;
-    ++bucketFill[bucketOfUnit[i]];
-  }
-
-  int slots = 0;
-  for (int& fill : bucketFill)
-  {
-    if (fill == 0)
-    {
-      fill = -1;
-      continue;
-    }
-    Bucket bucket;
-    bucket.begin = slots;
-    bucket.end = slots + roundUpToLanes(fill);
-    bucket.left = bucket.top = sentinelCoordinate;
-    bucket.right = bucket.bottom = 0;
-    slots = bucket.end;
-    fill = static_cast<int>(buckets.size());
-    buckets.push_back(bucket);
-  }
-  addSentinels(slots);
-  slotOfIndex.resize(count);
-  for (int i = 0; i < count; ++i)
-  {
-    Bucket& bucket = buckets[bucketFill[bucketOfUnit[i]]];
-    const int slot = bucket.begin++;
-    const int x = enemies[i].x - originX;
-    const int y = enemies[i].y - originY;
-    slotX[slot] = x;
-    slotY[slot] = y;
-    slotFlying[slot] = enemies[i].flying ? 1 : 0;
-    slotIndex[slot] = i;
-    slotOfIndex[i] = slot;
-    bucket.left = std::min(bucket.left, x);
-    bucket.right = std::max(bucket.right, x);
-    bucket.top = std::min(bucket.top, y);
-    bucket.bottom = std::max(bucket.bottom, y);
-  }
-  // The fill pass advanced each begin past its members; restore the starts.
-  int start = 0;
-  for (Bucket& bucket : buckets)
-  {
-    const int end = roundUpToLanes(bucket.begin - start) + start;
-    bucket.begin = start;
-    start = bucket.end = end;
-  }
-  appendedBegin = slots;
-}
-
-void TargetIndex::scanBucket(const Bucket& bucket, const TargetFilter& filter, int x, int y, TargetChoice& best)
-{
-  const std::int32_t airMinimum = filter.hitsAir ? filter.airMinRange : excluded;
-  const std::int32_t groundMinimum = filter.hitsGround ? filter.groundMinRange : excluded;
-  const std::int32_t* xs = slotX.data();
-  const std::int32_t* ys = slotY.data();
-  const std::int32_t* flying = slotFlying.data();
-  const std::int32_t* indices = slotIndex.data();
-  std::int32_t* distances = slotDistance.data();
-
-  std::int32_t closest = excluded;
-  for (int chunk = bucket.begin; chunk < bucket.end; chunk += lanes)
-  {
-    std::int32_t chunkClosest = excluded;
-    for (int lane = chunk; lane < chunk + lanes; ++lane)
-    {
-      const std::int32_t dx = xs[lane] - x;
-      const std::int32_t dy = ys[lane] - y;
-      const std::int32_t distance = dx * dx + dy * dy;
-      const std::int32_t minimum = flying[lane] != 0 ? airMinimum : groundMinimum;
-      const std::int32_t kept = distance >= minimum ? distance : excluded;
-      distances[lane] = kept;
-      chunkClosest = std::min(chunkClosest, kept);
-    }
-    closest = std::min(closest, chunkClosest);
-  }
-  if (closest == excluded || closest > best.distance)
-    return;
-  std::int32_t first = noIndex;
-  for (int chunk = bucket.begin; chunk < bucket.end; chunk += lanes)
-  {
-    std::int32_t chunkFirst = noIndex;
-    for (int lane = chunk; lane < chunk + lanes; ++lane)
-      chunkFirst = std::min(chunkFirst, distances[lane] == closest ? indices[lane] : noIndex);
-    first = std::min(first, chunkFirst);
-  }
-  // Only sentinels at that distance: the bucket holds no candidate.
-  if (first == noIndex)
-    return;
-  if (closest < best.distance || first < best.index)
-  {
-    best.index = first;
-    best.distance = closest;
-  }
-}
-
-TargetChoice TargetIndex::scanList(int x, int y, const TargetFilter& filter) const
+TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
   TargetChoice best;
-  best.distance = std::numeric_limits<std::int64_t>::max();
-  const std::vector<SimUnit>& enemies = *enemyList;
-  for (std::size_t i = 0; i < enemies.size(); ++i)
+  best.distance = noDistance;
+  for (std::size_t i = 0; i < side.size(); ++i)
   {
-    const std::int64_t dx = enemies[i].x - x;
-    const std::int64_t dy = enemies[i].y - y;
-    const std::int64_t distance = dx * dx + dy * dy;
-    if (distance < best.distance && qualifies(enemies[i], distance, filter))
+    const std::int64_t distance = squaredDistance(x, y, side[i].x, side[i].y);
+    if (distance < best.distance && passes(side[i].flying, distance, filter))
     {
       best.index = static_cast<int>(i);
       best.distance = distance;
@@ -206,67 +48,232 @@ TargetChoice TargetIndex::scanList(int x, int y, const TargetFilter& filter) con
   return best;
 }
 
-TargetChoice TargetIndex::nearest(int x, int y, const TargetFilter& filter)
+void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
-  if (wide)
-    return scanList(x, y, filter);
-  TargetChoice best;
-  best.distance = std::numeric_limits<std::int64_t>::max();
-  const int localX = x - originX;
-  const int localY = y - originY;
+  const int count = static_cast<int>(side.size());
+  useTree = side.size() >= treeThreshold;
+  appended.clear();
+  leafBegin.clear();
+  leafEnd.clear();
+  if (!useTree)
+    return;
+  indexOfSlot.resize(count);
+  std::iota(indexOfSlot.begin(), indexOfSlot.end(), 0);
+  slotOfIndex = indexOfSlot;
+  order = indexOfSlot;
+  leafOfSlot.assign(count, -1);
+  orderOfSlot.assign(count, -1);
+  split(0, count, side);
+  for (int position = 0; position < count; ++position)
+    orderOfSlot[order[position]] = position;
+  const std::size_t leaves = leafBegin.size();
+  for (std::vector<int>* column : {&leafLeft, &leafTop, &leafRight, &leafBottom, &leafLowestIndex, &leafFlyers,
+                                   &leafGroundUnits})
+    column->resize(leaves);
+  leafBound.resize(leaves);
+}
 
-  // Start from the closest bucket so that the bound prunes the others.
-  bucketBound.resize(buckets.size());
-  std::size_t closestBucket = 0;
-  for (std::size_t b = 0; b < buckets.size(); ++b)
+void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side)
+{
+  if (end - begin <= leafSize)
   {
-    const Bucket& bucket = buckets[b];
-    bucketBound[b] = gapSquared(localX, bucket.left, bucket.right) + gapSquared(localY, bucket.top, bucket.bottom);
-    if (bucketBound[b] < bucketBound[closestBucket])
-      closestBucket = b;
+    const int leaf = static_cast<int>(leafBegin.size());
+    leafBegin.push_back(begin);
+    leafEnd.push_back(end);
+    for (int position = begin; position < end; ++position)
+      leafOfSlot[order[position]] = leaf;
+    return;
   }
-  if (!buckets.empty())
-    scanBucket(buckets[closestBucket], filter, localX, localY, best);
-  for (std::size_t b = 0; b < buckets.size(); ++b)
-    if (b != closestBucket && bucketBound[b] <= best.distance)
-      scanBucket(buckets[b], filter, localX, localY, best);
-  if (appendedCount > 0)
+  int left = side[order[begin]].x, right = left, top = side[order[begin]].y, bottom = top;
+  for (int position = begin; position < end; ++position)
   {
-    Bucket appendedBucket;
-    appendedBucket.begin = appendedBegin;
-    appendedBucket.end = appendedBegin + roundUpToLanes(appendedCount);
-    scanBucket(appendedBucket, filter, localX, localY, best);
+    const SimUnit& unit = side[order[position]];
+    left = std::min(left, unit.x);
+    right = std::max(right, unit.x);
+    top = std::min(top, unit.y);
+    bottom = std::max(bottom, unit.y);
   }
+  const bool alongX = right - left >= bottom - top;
+  const int middle = begin + (end - begin) / 2;
+  std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end, [&](int a, int b) {
+    return alongX ? side[a].x < side[b].x : side[a].y < side[b].y;
+  });
+  split(begin, middle, side);
+  split(middle, end, side);
+}
+
+void TargetIndex::refitLeaf(std::size_t leaf)
+{
+  int left = std::numeric_limits<int>::max(), top = left;
+  int right = std::numeric_limits<int>::min(), bottom = right;
+  int lowest = std::numeric_limits<int>::max();
+  int flyers = 0, groundUnits = 0;
+  for (int position = leafBegin[leaf]; position < leafEnd[leaf]; ++position)
+  {
+    if (packedIndex[position] < 0)
+      continue;
+    left = std::min(left, packedX[position]);
+    right = std::max(right, packedX[position]);
+    top = std::min(top, packedY[position]);
+    bottom = std::max(bottom, packedY[position]);
+    lowest = std::min(lowest, packedIndex[position]);
+    ++(packedFlying[position] != 0 ? flyers : groundUnits);
+  }
+  // A leaf without live members is never measured; a point box keeps the
+  // arithmetic of the measuring loop in range.
+  if (flyers + groundUnits == 0)
+    left = right = top = bottom = 0;
+  leafLeft[leaf] = left;
+  leafRight[leaf] = right;
+  leafTop[leaf] = top;
+  leafBottom[leaf] = bottom;
+  leafLowestIndex[leaf] = lowest;
+  leafFlyers[leaf] = flyers;
+  leafGroundUnits[leaf] = groundUnits;
+}
+
+void TargetIndex::refit(const std::vector<SimUnit>& side)
+{
+  if (!useTree)
+    return;
+  const std::size_t count = order.size();
+  packedX.resize(count);
+  packedY.resize(count);
+  packedFlying.resize(count);
+  packedIndex.resize(count);
+  for (std::size_t position = 0; position < count; ++position)
+  {
+    const int index = indexOfSlot[order[position]];
+    packedIndex[position] = index;
+    if (index < 0)
+      continue;
+    const SimUnit& unit = side[static_cast<std::size_t>(index)];
+    packedX[position] = unit.x;
+    packedY[position] = unit.y;
+    packedFlying[position] = unit.flying ? 1 : 0;
+  }
+  for (std::size_t leaf = 0; leaf < leafBegin.size(); ++leaf)
+    refitLeaf(leaf);
+}
+
+void TargetIndex::scanLeaf(std::size_t leaf, int x, int y, const TargetFilter& filter, TargetChoice& best) const
+{
+  for (int position = leafBegin[leaf]; position < leafEnd[leaf]; ++position)
+  {
+    const int index = packedIndex[position];
+    if (index < 0)
+      continue;
+    const std::int64_t distance = squaredDistance(x, y, packedX[position], packedY[position]);
+    if (isBetter(distance, index, best) && passes(packedFlying[position] != 0, distance, filter))
+    {
+      best.index = index;
+      best.distance = distance;
+    }
+  }
+}
+
+void TargetIndex::scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
+                               TargetChoice& best) const
+{
+  for (const int slot : appended)
+  {
+    const int index = indexOfSlot[slot];
+    if (index < 0)
+      continue;
+    const SimUnit& unit = side[static_cast<std::size_t>(index)];
+    const std::int64_t distance = squaredDistance(x, y, unit.x, unit.y);
+    if (isBetter(distance, index, best) && passes(unit.flying, distance, filter))
+    {
+      best.index = index;
+      best.distance = distance;
+    }
+  }
+}
+
+TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
+{
+  if (!useTree)
+    return scanForTarget(side, x, y, filter);
+  TargetChoice best;
+  best.distance = noDistance;
+  // Measure every box, scan the nearest one, then the others that could
+  // still hold a unit at least as near.
+  const std::size_t leaves = leafBegin.size();
+  std::size_t nearestLeaf = 0;
+  std::int64_t nearestBound = noDistance;
+  const std::int64_t pointX = x;
+  const std::int64_t pointY = y;
+  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+  {
+    const bool eligible = (filter.hitsAir & (leafFlyers[leaf] > 0)) | (filter.hitsGround & (leafGroundUnits[leaf] > 0));
+    const std::int64_t dx = std::max<std::int64_t>({0, leafLeft[leaf] - pointX, pointX - leafRight[leaf]});
+    const std::int64_t dy = std::max<std::int64_t>({0, leafTop[leaf] - pointY, pointY - leafBottom[leaf]});
+    const std::int64_t lowest = eligible ? dx * dx + dy * dy : noDistance;
+    leafBound[leaf] = lowest;
+    const bool nearer = lowest < nearestBound;
+    nearestBound = nearer ? lowest : nearestBound;
+    nearestLeaf = nearer ? leaf : nearestLeaf;
+  }
+  if (nearestBound != noDistance)
+    scanLeaf(nearestLeaf, x, y, filter, best);
+  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+  {
+    const std::int64_t lowest = leafBound[leaf];
+    if (leaf == nearestLeaf || lowest == noDistance || lowest > best.distance)
+      continue;
+    if (lowest == best.distance && leafLowestIndex[leaf] > best.index)
+      continue;
+    scanLeaf(leaf, x, y, filter, best);
+  }
+  scanAppended(side, x, y, filter, best);
   return best;
 }
 
-void TargetIndex::removed(int index)
+void TargetIndex::removedBySwap(int index)
 {
-  if (wide)
+  if (!useTree)
     return;
-  const int slot = slotOfIndex[index];
-  slotX[slot] = slotY[slot] = sentinelCoordinate;
-  slotFlying[slot] = 0;
-  slotIndex[slot] = noIndex;
+  const int dead = slotOfIndex[static_cast<std::size_t>(index)];
+  indexOfSlot[static_cast<std::size_t>(dead)] = -1;
+  if (orderOfSlot[static_cast<std::size_t>(dead)] >= 0)
+    packedIndex[static_cast<std::size_t>(orderOfSlot[static_cast<std::size_t>(dead)])] = -1;
   const int last = static_cast<int>(slotOfIndex.size()) - 1;
   if (index != last)
   {
-    slotOfIndex[index] = slotOfIndex[last];
-    slotIndex[slotOfIndex[index]] = index;
+    const int moved = slotOfIndex[static_cast<std::size_t>(last)];
+    slotOfIndex[static_cast<std::size_t>(index)] = moved;
+    indexOfSlot[static_cast<std::size_t>(moved)] = index;
+    const int position = orderOfSlot[static_cast<std::size_t>(moved)];
+    if (position >= 0)
+    {
+      packedIndex[static_cast<std::size_t>(position)] = index;
+      int& lowest = leafLowestIndex[static_cast<std::size_t>(leafOfSlot[static_cast<std::size_t>(moved)])];
+      lowest = std::min(lowest, index);
+    }
   }
   slotOfIndex.pop_back();
 }
 
-void TargetIndex::appended(const SimUnit& unit)
+void TargetIndex::erased(int index)
 {
-  if (wide)
+  if (!useTree)
     return;
-  if (appendedCount % lanes == 0)
-    addSentinels(lanes);
-  const int slot = appendedBegin + appendedCount++;
-  slotX[slot] = unit.x - originX;
-  slotY[slot] = unit.y - originY;
-  slotFlying[slot] = unit.flying ? 1 : 0;
-  slotIndex[slot] = static_cast<int>(slotOfIndex.size());
+  // The shifted units' lower positions reach the boxes at the next refit,
+  // which comes before the next search of this side.
+  indexOfSlot[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])] = -1;
+  slotOfIndex.erase(slotOfIndex.begin() + index);
+  for (std::size_t i = static_cast<std::size_t>(index); i < slotOfIndex.size(); ++i)
+    indexOfSlot[static_cast<std::size_t>(slotOfIndex[i])] = static_cast<int>(i);
+}
+
+void TargetIndex::appendedUnit()
+{
+  if (!useTree)
+    return;
+  const int slot = static_cast<int>(indexOfSlot.size());
+  indexOfSlot.push_back(static_cast<int>(slotOfIndex.size()));
   slotOfIndex.push_back(slot);
+  orderOfSlot.push_back(-1);
+  leafOfSlot.push_back(-1);
+  appended.push_back(slot);
 }

@@ -1,19 +1,19 @@
 #pragma once
-// The nearest-target search of the combat simulation: which unit of the
-// enemy side an attacker picks. The enemy side stands still while the other
-// side acts, so it is indexed once per half-step into buckets of a coarse
-// grid, each a packed run of coordinates that a plain loop scans quickly;
-// buckets farther than the best distance found are skipped. The answer is
-// the one a scan of the whole list gives: the smallest squared distance, the
-// first in list order among equal ones.
+// The nearest-target search of the combat simulation over one side: which
+// of its units an attacker of the other side picks. The answer is the one a
+// scan of the whole list gives: the smallest squared distance, the first in
+// list order among equal ones. Large sides are cut into small groups of
+// nearby units (halving along the wider axis); the grouping is kept between
+// steps and each group's box is refitted to its units' positions before each
+// search pass, so a search scans few units and only measures the boxes.
 
 #include "knowledge/SimUnit.h"
 
 #include <cstdint>
 #include <vector>
 
-// Which enemies an attacker may pick: flyers only with an air weapon and at
-// no less than its minimum range, ground units likewise. Distances and ranges
+// Which units an attacker may pick: flyers only with an air weapon and at no
+// less than its minimum range, ground units likewise. Distances and ranges
 // are squared.
 struct TargetFilter
 {
@@ -25,7 +25,7 @@ struct TargetFilter
 
 struct TargetChoice
 {
-  // Position in the enemy list; -1 when no unit qualifies.
+  // Position in the side's list; -1 when no unit qualifies.
   int index = -1;
   std::int64_t distance = 0;
 };
@@ -34,58 +34,65 @@ class TargetIndex
 {
 public:
   TargetIndex() = default;
-  // Only scratch space: a copy starts empty and an assignment keeps its own.
+  // Only derived data: a copy starts empty and an assignment keeps its own,
+  // so copying a simulation never copies it.
   TargetIndex(const TargetIndex&) {}
   TargetIndex& operator=(const TargetIndex&) { return *this; }
 
-  // Indexes the enemies for searches from attackers at any point of the box
-  // [left, right] x [top, bottom], which must hold every position the
-  // enemies and attackers take until the next build. The enemies must not
-  // move until then; removals and additions are reported below.
-  void build(const std::vector<SimUnit>& enemies, int left, int top, int right, int bottom);
+  // Indexes the side afresh.
+  void rebuild(const std::vector<SimUnit>& side);
+  // Refits the index to the side's current positions; the side must have
+  // changed since the last rebuild only in the ways reported below.
+  void refit(const std::vector<SimUnit>& side);
+  // Units added since the last rebuild, searched one by one.
+  std::size_t appendedCount() const { return appended.size(); }
 
-  TargetChoice nearest(int x, int y, const TargetFilter& filter);
+  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
 
-  // The enemy at index was removed and the last one moved into its place.
-  void removed(int index);
-  // A unit was appended to the enemy list.
-  void appended(const SimUnit& unit);
+  // The unit at index was removed and the last one moved into its place.
+  void removedBySwap(int index);
+  // The unit at index was removed and the following ones moved up.
+  void erased(int index);
+  // A unit was appended to the side.
+  void appendedUnit();
 
 private:
-  struct Bucket
-  {
-    int begin = 0;
-    int end = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-  };
-
-  // Packed slots; the padding and removed units are sentinels far outside
-  // the box, with index noIndex.
-  std::vector<std::int32_t> slotX;
-  std::vector<std::int32_t> slotY;
-  std::vector<std::int32_t> slotFlying;
-  std::vector<std::int32_t> slotIndex;
-  std::vector<std::int32_t> slotDistance;
-  // Slot of each enemy, by list position.
+  // Below this many units a plain scan of the list is faster.
+  bool useTree = false;
+  // Slots in tree order; each leaf owns a contiguous run.
+  std::vector<int> order;
+  // Per position in tree order, refreshed by every refit.
+  std::vector<int> packedX;
+  std::vector<int> packedY;
+  std::vector<unsigned char> packedFlying;
+  // List position of the slot's unit; -1 once removed.
+  std::vector<int> packedIndex;
+  // Leaves: their runs of the order, and boxes refitted to live members.
+  std::vector<int> leafBegin;
+  std::vector<int> leafEnd;
+  std::vector<int> leafLeft;
+  std::vector<int> leafTop;
+  std::vector<int> leafRight;
+  std::vector<int> leafBottom;
+  // Lowest list position of a live member: a box no nearer than the best
+  // distance cannot hold a better choice above it.
+  std::vector<int> leafLowestIndex;
+  std::vector<int> leafFlyers;
+  std::vector<int> leafGroundUnits;
+  std::vector<std::int64_t> leafBound;
+  std::vector<int> orderOfSlot;
+  std::vector<int> leafOfSlot;
+  std::vector<int> indexOfSlot;
   std::vector<int> slotOfIndex;
-  std::vector<Bucket> buckets;
-  std::vector<std::int64_t> bucketBound;
-  // Units appended after the build: one bucket at the end, always scanned.
-  int appendedBegin = 0;
-  int appendedCount = 0;
-  int originX = 0;
-  int originY = 0;
-  // Coordinates too far apart for the packed search: scan the list itself.
-  bool wide = false;
-  const std::vector<SimUnit>* enemyList = nullptr;
-  std::vector<int> bucketOfUnit;
-  std::vector<int> bucketFill;
+  // Slots added since the rebuild.
+  std::vector<int> appended;
 
-  void chooseGrid(int count, int width, int height, int& columns, int& rows) const;
-  void addSentinels(int count);
-  void scanBucket(const Bucket& bucket, const TargetFilter& filter, int x, int y, TargetChoice& best);
-  TargetChoice scanList(int x, int y, const TargetFilter& filter) const;
+  void split(int begin, int end, const std::vector<SimUnit>& side);
+  void refitLeaf(std::size_t leaf);
+  void scanLeaf(std::size_t leaf, int x, int y, const TargetFilter& filter, TargetChoice& best) const;
+  void scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
+                    TargetChoice& best) const;
 };
+
+// The plain scan: every unit of the side in list order.
+TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
