@@ -64,6 +64,26 @@ Position centreOf(const Footprint& site)
   return Position(site.topLeft) + Position(site.width * TILEPOSITION_SCALE / 2, site.height * TILEPOSITION_SCALE / 2);
 }
 
+// Nearness to the desired tile: the game's approximate distance, ties broken
+// by the exact one so that a straight offset beats a slanted one.
+struct Nearness
+{
+  int approx = INT_MAX;
+  int squared = INT_MAX;
+
+  static Nearness between(TilePosition a, TilePosition b)
+  {
+    const int dx = a.x - b.x;
+    const int dy = a.y - b.y;
+    return Nearness{a.getApproxDistance(b), dx * dx + dy * dy};
+  }
+
+  bool operator<(const Nearness& other) const
+  {
+    return approx < other.approx || (approx == other.approx && squared < other.squared);
+  }
+};
+
 class PlacementSearch
 {
 public:
@@ -92,18 +112,18 @@ public:
   TilePosition nearest(int range) const
   {
     TilePosition best = TilePositions::None;
-    int bestDistance = INT_MAX;
+    Nearness bestNearness;
     for (int ring = 0; ring <= range; ++ring)
     {
       // Tiles on this ring and later ones are at least `ring` away.
-      if (bestDistance <= ring)
+      if (bestNearness.approx < ring)
         break;
       forEachOnRing(ring, [&](TilePosition tile) {
-        const int distance = tile.getApproxDistance(desired);
-        if (distance < bestDistance && tile.isValid() && acceptable(tile))
+        const Nearness nearness = Nearness::between(tile, desired);
+        if (nearness < bestNearness && tile.isValid() && acceptable(tile))
         {
           best = tile;
-          bestDistance = distance;
+          bestNearness = nearness;
         }
       });
     }
@@ -150,15 +170,15 @@ TilePosition Game::getBuildLocation(UnitType type, TilePosition desiredPosition,
     return search.nearest(range);
 
   TilePosition best = TilePositions::None;
-  int bestDistance = INT_MAX;
+  Nearness bestNearness;
   for (Unit geyser : getGeysers())
   {
     const TilePosition tile = geyser->getTilePosition();
-    const int distance = tile.getApproxDistance(desiredPosition);
-    if (distance <= range && distance < bestDistance && search.acceptable(tile))
+    const Nearness nearness = Nearness::between(tile, desiredPosition);
+    if (nearness.approx <= range && nearness < bestNearness && search.acceptable(tile))
     {
       best = tile;
-      bestDistance = distance;
+      bestNearness = nearness;
     }
   }
   return best;

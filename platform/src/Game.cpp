@@ -36,12 +36,20 @@ Unitset Game::getUnitsInRectangle(BWAPI::Position topLeft, BWAPI::Position botto
   return getUnitsInRectangle(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, pred);
 }
 
+namespace
+{
+// getDistance counts the pixels between a box and the point's 3x3 box, so a
+// unit at distance r starts r + 1 pixels from the point; searches reach that far.
+const int searchMargin = 1;
+} // namespace
+
 // Radius is measured from the point to each unit's box, inclusive.
 Unitset Game::getUnitsInRadius(int x, int y, int radius, const UnitFilter& pred) const
 {
   const Position center(x, y);
+  const int reach = radius + searchMargin;
   Unitset inRange;
-  for (Unit u : getUnitsInRectangle(x - radius, y - radius, x + radius, y + radius))
+  for (Unit u : getUnitsInRectangle(x - reach, y - reach, x + reach, y + reach))
   {
     if (u->getDistance(center) <= radius && (!pred.isValid() || pred(u)))
       inRange.insert(u);
@@ -59,8 +67,9 @@ Unit Game::getClosestUnit(Position center, const UnitFilter& pred, int radius) c
   const UnitFilter withinRadius = [center, radius, pred](Unit u) {
     return u->getDistance(center) <= radius && (!pred.isValid() || pred(u));
   };
-  return getClosestUnitInRectangle(center, withinRadius, center.x - radius, center.y - radius, center.x + radius,
-                                   center.y + radius);
+  const int reach = radius + searchMargin;
+  return getClosestUnitInRectangle(center, withinRadius, center.x - reach, center.y - reach, center.x + reach,
+                                   center.y + reach);
 }
 
 bool Game::isWalkable(BWAPI::WalkPosition position) const

@@ -28,6 +28,9 @@ int axisGap(int lowA, int highA, int lowB, int highB)
     return lowB - highA;
   return 0;
 }
+// getDistance counts the pixels between two boxes, so a unit at distance r
+// starts r + 1 pixels beyond the edge; the search rectangle reaches that far.
+const int searchMargin = 1;
 } // namespace
 
 TilePosition UnitInterface::getTilePosition() const
@@ -117,8 +120,9 @@ Unitset UnitInterface::getUnitsInRadius(int radius, const UnitFilter& pred) cons
   if (!exists())
     return Unitset();
   Unitset inRange;
-  for (Unit u : BroodwarPtr->getUnitsInRectangle(getLeft() - radius, getTop() - radius, getRight() + radius,
-                                                   getBottom() + radius))
+  const int reach = radius + searchMargin;
+  for (Unit u : BroodwarPtr->getUnitsInRectangle(getLeft() - reach, getTop() - reach, getRight() + reach,
+                                                   getBottom() + reach))
   {
     if (u != this && getDistance(u) <= radius && (!pred.isValid() || pred(u)))
       inRange.insert(u);
@@ -135,8 +139,9 @@ Unitset UnitInterface::getUnitsInWeaponRange(WeaponType weapon, const UnitFilter
   const int maxRange = getPlayer()->weaponMaxRange(weapon);
   const int minRange = weapon.minRange();
   Unitset inRange;
-  for (Unit u : BroodwarPtr->getUnitsInRectangle(getLeft() - maxRange, getTop() - maxRange, getRight() + maxRange,
-                                                   getBottom() + maxRange))
+  const int reach = maxRange + searchMargin;
+  for (Unit u : BroodwarPtr->getUnitsInRectangle(getLeft() - reach, getTop() - reach, getRight() + reach,
+                                                   getBottom() + reach))
   {
     if (u == this)
       continue;
@@ -159,8 +164,9 @@ Unit UnitInterface::getClosestUnit(const UnitFilter& pred, int radius) const
   const UnitFilter nearby = [self, pred, radius](Unit u) {
     return u != self && self->getDistance(u) <= radius && (!pred.isValid() || pred(u));
   };
-  return BroodwarPtr->getClosestUnitInRectangle(getPosition(), nearby, getLeft() - radius, getTop() - radius,
-                                                getRight() + radius, getBottom() + radius);
+  const int reach = radius + searchMargin;
+  return BroodwarPtr->getClosestUnitInRectangle(getPosition(), nearby, getLeft() - reach, getTop() - reach,
+                                                getRight() + reach, getBottom() + reach);
 }
 
 bool UnitInterface::isBeingConstructed() const
