@@ -1,0 +1,119 @@
+// The module's frame cycle in whole games: the knowledge it keeps up to date
+// every frame and the gate that leaves a paused game alone.
+#include "Scenario.h"
+
+#include "core/QuorlAIModule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace BWAPI;
+using quorl::engine::Scenario;
+using quorl::engine::ScenarioRun;
+
+namespace
+{
+// The module reads and writes its history relative to the working directory:
+// each game runs in a fresh folder.
+class FrameCycleGameTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    previous = std::filesystem::current_path();
+    folder = std::filesystem::temp_directory_path() / ("quorl-knowledge-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    resetModuleWideState();
+  }
+
+  void TearDown() override
+  {
+    run.reset();
+    resetModuleWideState();
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  static void resetModuleWideState()
+  {
+    selfProfile = PlayerProfile();
+    enemyProfile = PlayerProfile();
+    neutralProfile = PlayerProfile();
+  }
+
+  // Zerg against Terran on a flat map, each at its own start with the usual
+  // depot, workers and (for the module) overlord and larvae.
+  void startMeleeGame(int latency = 2)
+  {
+    Scenario scenario(Scenario::flatMap(64, 64));
+    scenario.seed(5).latency(latency);
+    me = scenario.player("Me", Races::Zerg, quorl::engine::inProcess(module), TilePosition(6, 6));
+    scenario.player("Foe", Races::Terran, nullptr, TilePosition(52, 52));
+    scenario.resource(UnitTypes::Resource_Mineral_Field, Position(120, 330), 1500);
+    scenario.meleeStart();
+    run = scenario.start();
+  }
+
+  void aimBroodwarAtMe() { BroodwarPtr = &run->view(me); }
+
+  std::filesystem::path previous;
+  std::filesystem::path folder;
+  QuorlAIModule module;
+  std::unique_ptr<ScenarioRun> run;
+  int me = 0;
+};
+
+TEST_F(FrameCycleGameTest, EveryFrameRefreshesThePlayerModels)
+{
+  startMeleeGame();
+  run->step(300);
+  aimBroodwarAtMe();
+  const Player self = Broodwar->self();
+  EXPECT_EQ(selfProfile.player, self);
+  EXPECT_EQ(selfProfile.units.size(), self->getUnits().size());
+  EXPECT_EQ(selfProfile.units.workerCount, 4);
+  EXPECT_EQ(selfProfile.units.resourceDepotCount, 1);
+  EXPECT_EQ(enemyProfile.player, Broodwar->enemy());
+  EXPECT_NEAR(enemyProfile.estimatedWorkers, 4.0 + Broodwar->getFrameCount() / 300.0, 1e-9)
+    << "one assumed base adds a worker every 300 frames";
+  ASSERT_NE(neutralProfile.player, nullptr);
+  EXPECT_TRUE(neutralProfile.player->isNeutral());
+
+  const double best = selfProfile.model.maxMarginal();
+  EXPECT_EQ(preferArmy, selfProfile.model.armyMarginal == best);
+  EXPECT_EQ(preferEconomy, selfProfile.model.economyMarginal == best);
+  EXPECT_EQ(preferTech, selfProfile.model.techMarginal == best);
+  EXPECT_GE(selfProfile.tech.upgradeLevels.size(), 63u);
+}
+
+TEST_F(FrameCycleGameTest, APausedGameChangesNothing)
+{
+  startMeleeGame();
+  run->step(10);
+  aimBroodwarAtMe();
+  run->view(me).pauseGame();
+  module.gasWanted = true;
+  module.supplyWanted = true;
+  const double workers = enemyProfile.estimatedWorkers;
+  const std::size_t known = selfProfile.units.size();
+  const int slowFrames = module.framesOver55ms;
+  selfProfile.units.eraseIf([](const UnitRecord&) { return true; });
+  run->step(30);
+  EXPECT_TRUE(module.gasWanted);
+  EXPECT_TRUE(module.supplyWanted);
+  EXPECT_DOUBLE_EQ(enemyProfile.estimatedWorkers, workers);
+  EXPECT_TRUE(selfProfile.units.empty());
+  EXPECT_EQ(module.framesOver55ms, slowFrames);
+
+  run->view(me).resumeGame();
+  run->step(1);
+  EXPECT_EQ(selfProfile.units.size(), known);
+  EXPECT_FALSE(module.gasWanted) << "no opening gas and nothing to research";
+}
+} // namespace
