@@ -32,6 +32,8 @@ namespace
       write("misc_enums.csv", "enum,name,value\nFlag::Enum,UserInput,1\nFlag::Enum,Max,2\nColors,Red,111\n");
     }
 
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
     void write(const std::string &file, const std::string &text) const
     {
       std::ofstream(dir + "/" + file, std::ios::binary) << text;
