@@ -74,6 +74,7 @@ TEST(Cli, WrongCommandLinesGetAClearMessageAndFail) {
       {{"play", "--seed", "4294967296"}, "--seed"},
       {{"play", "--race1", "Elf"}, "--race1"},
       {{"play", "--frames"}, "--frames: 1 required"},
+      {{"play", "--player1", "passive", "--log", "/no/such/folder/game.log"}, "/no/such/folder/game.log: cannot write the game log"},
   };
   for (const auto& c : cases) {
     std::string line;
@@ -214,6 +215,16 @@ TEST_F(CliGame, TwoCopiesOfOneModuleWriteToTheirOwnFolders) {
   EXPECT_EQ(one[1], "start foreign_module Zerg (2)Destination.scx frame 0 latency 2");
   EXPECT_EQ(two[1], "start foreign_module 2 Zerg (2)Destination.scx frame 0 latency 2");
   EXPECT_FALSE(fs::exists(data2 / "workdir" / "loaded-foreign_module.so")) << "the private copy is left behind";
+}
+
+TEST_F(CliGame, ABrokenMapFileIsReportedWithItsLine) {
+  const fs::path map = dir_ / "broken.qmap";
+  std::ofstream(map) << "quorl-map 1\n[info]\ntitle Broken\nfile broken.scx\nhash 00\nsize 2 x\n";
+  const ProgramRun run = runQuorl({"play", "--map", map.string(), "--player1", "passive"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("quorl play: " + map.string() + ":6: [info] expected \"size <width> <height>\""),
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(CliGame, RefusesOneDataFolderForTwoModules) {
