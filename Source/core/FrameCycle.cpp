@@ -7,6 +7,7 @@
 
 #include <BWAPI.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -65,6 +66,19 @@ double supplyRatio(Player self)
   return totalLog > 0.0 ? headroomLog / totalLog : 0.0;
 }
 
+// An opening whose next step needs gas while the module has no extractor
+// would wait for ever: it is abandoned.
+void checkOpening(BuildQueue& queue)
+{
+  if (queue.isEmpty())
+  {
+    queue.exhausted = true;
+    return;
+  }
+  if (queue.frontGasPrice() > 0 && countOfType(UnitTypes::Zerg_Extractor, selfProfile.units) == 0)
+    queue.clear();
+}
+
 GasReadings readGas(const QuorlAIModule& module, Player self)
 {
   GasReadings readings;
@@ -72,6 +86,9 @@ GasReadings readGas(const QuorlAIModule& module, Player self)
   readings.gasShare = gasShare(self);
   readings.preferTech = preferTech;
   readings.gas = self->gas();
+  readings.buildQueueEmpty = module.buildQueue.isEmpty();
+  // No building is planned yet, so nothing of the bank is reserved.
+  readings.unreservedGas = std::max(0, self->gas());
   return readings;
 }
 } // namespace
@@ -108,6 +125,8 @@ void QuorlAIModule::onFrame()
   updatePlayerModels();
   refreshSimulations(combatSim, stillSim, selfProfile.units, selfProfile.tech.upgradeLevels, enemyProfile.units,
                      enemyProfile.tech.upgradeLevels);
+
+  checkOpening(buildQueue);
 
   gasWanted = gasWantedBy(readGas(*this, self));
   supplyWanted = supplyWantedBy(supplySlackTarget, supplyRatio(self), self->supplyTotal());

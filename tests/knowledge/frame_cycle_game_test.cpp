@@ -116,4 +116,50 @@ TEST_F(FrameCycleGameTest, APausedGameChangesNothing)
   EXPECT_EQ(selfProfile.units.size(), known);
   EXPECT_FALSE(module.gasWanted) << "no opening gas and nothing to research";
 }
+TEST_F(FrameCycleGameTest, AnOpeningWaitingForGasWithoutAnExtractorIsAbandoned)
+{
+  struct Row
+  {
+    const char* opening;
+    bool withExtractor;
+    bool kept;
+  };
+  const Row rows[] = {
+    {"speed drone", false, false},
+    {"speed drone", true, true},
+    {"drone speed", false, true},
+    {"overlord speed", false, true},
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(testing::Message() << row.opening << (row.withExtractor ? " with" : " without") << " an extractor");
+    resetModuleWideState();
+    module.buildQueue = BuildQueue();
+    startMeleeGame();
+    if (row.withExtractor)
+      run->world().createUnit(me, UnitTypes::Zerg_Extractor, Position(600, 600));
+    module.buildQueue.clear();
+    module.buildQueue.parseOpening(row.opening);
+    run->step(1);
+    EXPECT_EQ(!module.buildQueue.isEmpty(), row.kept);
+    EXPECT_FALSE(module.buildQueue.exhausted) << "emptied this frame, found empty the next";
+    run->step(1);
+    EXPECT_EQ(module.buildQueue.exhausted, !row.kept);
+  }
+}
+
+TEST_F(FrameCycleGameTest, AnOpeningWantsItsUnreservedGas)
+{
+  startMeleeGame();
+  module.buildQueue.clear();
+  module.buildQueue.parseOpening("drone drone");
+  run->step(1);
+  EXPECT_FALSE(module.gasWanted) << "no gas in the bank";
+  run->world().player(me).gas = 8;
+  run->step(1);
+  EXPECT_TRUE(module.gasWanted);
+  module.buildQueue.clear();
+  run->step(1);
+  EXPECT_FALSE(module.gasWanted) << "without an opening the rule never applies";
+}
 } // namespace
