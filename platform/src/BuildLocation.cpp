@@ -87,8 +87,8 @@ struct Nearness
 class PlacementSearch
 {
 public:
-  PlacementSearch(Game& game, UnitType type, TilePosition desired, bool creep)
-    : game(game), type(type), desired(desired), creep(creep)
+  PlacementSearch(Game& onGame, UnitType ofType, TilePosition near, bool onCreepOnly)
+    : game(onGame), type(ofType), desired(near), creep(onCreepOnly)
   {
   }
 

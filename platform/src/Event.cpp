@@ -14,8 +14,8 @@ Event ofType(EventType::Enum type)
 
 bool Event::operator==(const Event& other) const
 {
-  return type == other.type && position == other.position && text == other.text && unit == other.unit &&
-         player == other.player && winner == other.winner;
+  return eventType == other.eventType && eventPosition == other.eventPosition && eventText == other.eventText &&
+         eventUnit == other.eventUnit && eventPlayer == other.eventPlayer && eventWinner == other.eventWinner;
 }
 
 Event Event::MatchStart()
@@ -38,19 +38,19 @@ Event Event::MenuFrame()
   return ofType(EventType::MenuFrame);
 }
 
-Event Event::SendText(const std::string& text)
+Event Event::SendText(const std::string& message)
 {
-  return ofType(EventType::SendText).setText(text.c_str());
+  return ofType(EventType::SendText).setText(message.c_str());
 }
 
-Event Event::ReceiveText(Player player, const std::string& text)
+Event Event::ReceiveText(Player sender, const std::string& message)
 {
-  return ofType(EventType::ReceiveText).setPlayer(player).setText(text.c_str());
+  return ofType(EventType::ReceiveText).setPlayer(sender).setText(message.c_str());
 }
 
-Event Event::PlayerLeft(Player player)
+Event Event::PlayerLeft(Player leaver)
 {
-  return ofType(EventType::PlayerLeft).setPlayer(player);
+  return ofType(EventType::PlayerLeft).setPlayer(leaver);
 }
 
 Event Event::NukeDetect(Position target)
@@ -58,44 +58,44 @@ Event Event::NukeDetect(Position target)
   return ofType(EventType::NukeDetect).setPosition(target);
 }
 
-Event Event::UnitDiscover(Unit unit)
+Event Event::UnitDiscover(Unit subject)
 {
-  return ofType(EventType::UnitDiscover).setUnit(unit);
+  return ofType(EventType::UnitDiscover).setUnit(subject);
 }
 
-Event Event::UnitEvade(Unit unit)
+Event Event::UnitEvade(Unit subject)
 {
-  return ofType(EventType::UnitEvade).setUnit(unit);
+  return ofType(EventType::UnitEvade).setUnit(subject);
 }
 
-Event Event::UnitShow(Unit unit)
+Event Event::UnitShow(Unit subject)
 {
-  return ofType(EventType::UnitShow).setUnit(unit);
+  return ofType(EventType::UnitShow).setUnit(subject);
 }
 
-Event Event::UnitHide(Unit unit)
+Event Event::UnitHide(Unit subject)
 {
-  return ofType(EventType::UnitHide).setUnit(unit);
+  return ofType(EventType::UnitHide).setUnit(subject);
 }
 
-Event Event::UnitCreate(Unit unit)
+Event Event::UnitCreate(Unit subject)
 {
-  return ofType(EventType::UnitCreate).setUnit(unit);
+  return ofType(EventType::UnitCreate).setUnit(subject);
 }
 
-Event Event::UnitDestroy(Unit unit)
+Event Event::UnitDestroy(Unit subject)
 {
-  return ofType(EventType::UnitDestroy).setUnit(unit);
+  return ofType(EventType::UnitDestroy).setUnit(subject);
 }
 
-Event Event::UnitMorph(Unit unit)
+Event Event::UnitMorph(Unit subject)
 {
-  return ofType(EventType::UnitMorph).setUnit(unit);
+  return ofType(EventType::UnitMorph).setUnit(subject);
 }
 
-Event Event::UnitRenegade(Unit unit)
+Event Event::UnitRenegade(Unit subject)
 {
-  return ofType(EventType::UnitRenegade).setUnit(unit);
+  return ofType(EventType::UnitRenegade).setUnit(subject);
 }
 
 Event Event::SaveGame(const std::string& gameName)
@@ -103,74 +103,74 @@ Event Event::SaveGame(const std::string& gameName)
   return ofType(EventType::SaveGame).setText(gameName.c_str());
 }
 
-Event Event::UnitComplete(Unit unit)
+Event Event::UnitComplete(Unit subject)
 {
-  return ofType(EventType::UnitComplete).setUnit(unit);
+  return ofType(EventType::UnitComplete).setUnit(subject);
 }
 
 EventType::Enum Event::getType() const
 {
-  return type;
+  return eventType;
 }
 
 Position Event::getPosition() const
 {
-  return position;
+  return eventPosition;
 }
 
 const std::string& Event::getText() const
 {
-  return text;
+  return eventText;
 }
 
 Unit Event::getUnit() const
 {
-  return unit;
+  return eventUnit;
 }
 
 Player Event::getPlayer() const
 {
-  return player;
+  return eventPlayer;
 }
 
 bool Event::isWinner() const
 {
-  return winner;
+  return eventWinner;
 }
 
 Event& Event::setType(EventType::Enum newType)
 {
-  type = newType;
+  eventType = newType;
   return *this;
 }
 
 Event& Event::setPosition(Position newPosition)
 {
-  position = newPosition;
+  eventPosition = newPosition;
   return *this;
 }
 
 Event& Event::setText(const char* newText)
 {
-  text = newText != nullptr ? newText : "";
+  eventText = newText != nullptr ? newText : "";
   return *this;
 }
 
 Event& Event::setUnit(Unit newUnit)
 {
-  unit = newUnit;
+  eventUnit = newUnit;
   return *this;
 }
 
 Event& Event::setPlayer(Player newPlayer)
 {
-  player = newPlayer;
+  eventPlayer = newPlayer;
   return *this;
 }
 
 Event& Event::setWinner(bool isWinner)
 {
-  winner = isWinner;
+  eventWinner = isWinner;
   return *this;
 }
 } // namespace BWAPI

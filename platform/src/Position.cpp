@@ -33,13 +33,18 @@ Point<T, Scale>& Point<T, Scale>::makeValid()
   const int limitX = mapTilesWide() * TILEPOSITION_SCALE / Scale - 1;
   const int limitY = mapTilesHigh() * TILEPOSITION_SCALE / Scale - 1;
   setMax(static_cast<T>(limitX), static_cast<T>(limitY));
-  setMin(0, 0);
+  setMin(static_cast<T>(0), static_cast<T>(0));
   return *this;
 }
 
-template class Point<int, POSITION_SCALE>;
-template class Point<int, WALKPOSITION_SCALE>;
-template class Point<int, TILEPOSITION_SCALE>;
-template class Point<short, POSITION_SCALE>;
-template class Point<short, TILEPOSITION_SCALE>;
+template bool Point<int, POSITION_SCALE>::isValid() const;
+template bool Point<int, WALKPOSITION_SCALE>::isValid() const;
+template bool Point<int, TILEPOSITION_SCALE>::isValid() const;
+template bool Point<short, POSITION_SCALE>::isValid() const;
+template bool Point<short, TILEPOSITION_SCALE>::isValid() const;
+template Point<int, POSITION_SCALE>& Point<int, POSITION_SCALE>::makeValid();
+template Point<int, WALKPOSITION_SCALE>& Point<int, WALKPOSITION_SCALE>::makeValid();
+template Point<int, TILEPOSITION_SCALE>& Point<int, TILEPOSITION_SCALE>::makeValid();
+template Point<short, POSITION_SCALE>& Point<short, POSITION_SCALE>::makeValid();
+template Point<short, TILEPOSITION_SCALE>& Point<short, TILEPOSITION_SCALE>::makeValid();
 } // namespace BWAPI

@@ -3,9 +3,9 @@
 
 namespace BWAPI
 {
-PositionOrUnit::PositionOrUnit(Unit unit) : holdsUnit(true), unit(unit), position(Positions::None) {}
+PositionOrUnit::PositionOrUnit(Unit unit) : holdsUnit(true), heldUnit(unit), heldPosition(Positions::None) {}
 
-PositionOrUnit::PositionOrUnit(Position pos) : holdsUnit(false), unit(nullptr), position(pos) {}
+PositionOrUnit::PositionOrUnit(Position pos) : holdsUnit(false), heldUnit(nullptr), heldPosition(pos) {}
 
 PositionOrUnit& PositionOrUnit::operator=(Unit pUnit)
 {
@@ -24,7 +24,7 @@ bool PositionOrUnit::isUnit() const
 
 Unit PositionOrUnit::getUnit() const
 {
-  return holdsUnit ? unit : nullptr;
+  return holdsUnit ? heldUnit : nullptr;
 }
 
 bool PositionOrUnit::isPosition() const
@@ -35,7 +35,7 @@ bool PositionOrUnit::isPosition() const
 Position PositionOrUnit::getPosition() const
 {
   if (!holdsUnit)
-    return position;
-  return unit != nullptr ? unit->getPosition() : Positions::None;
+    return heldPosition;
+  return heldUnit != nullptr ? heldUnit->getPosition() : Positions::None;
 }
 } // namespace BWAPI

@@ -66,213 +66,213 @@ UnitCommand::UnitCommand(Unit _unit, UnitCommandType _type, Unit _target, int _x
 {
 }
 
-UnitCommand UnitCommand::attack(Unit unit, PositionOrUnit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::attack(Unit commanded, PositionOrUnit goal, bool shiftQueueCommand)
 {
-  if (target.isPosition())
-    return atPixel(unit, UnitCommandTypes::Attack_Move, target.getPosition(), queueFlag(shiftQueueCommand));
-  return onUnit(unit, UnitCommandTypes::Attack_Unit, target.getUnit(), queueFlag(shiftQueueCommand));
+  if (goal.isPosition())
+    return atPixel(commanded, UnitCommandTypes::Attack_Move, goal.getPosition(), queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Attack_Unit, goal.getUnit(), queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::build(Unit unit, TilePosition target, UnitType type)
+UnitCommand UnitCommand::build(Unit commanded, TilePosition tile, UnitType unitType)
 {
-  return atTile(unit, UnitCommandTypes::Build, target, type);
+  return atTile(commanded, UnitCommandTypes::Build, tile, unitType);
 }
 
-UnitCommand UnitCommand::buildAddon(Unit unit, UnitType type)
+UnitCommand UnitCommand::buildAddon(Unit commanded, UnitType unitType)
 {
-  return simple(unit, UnitCommandTypes::Build_Addon, type);
+  return simple(commanded, UnitCommandTypes::Build_Addon, unitType);
 }
 
-UnitCommand UnitCommand::train(Unit unit, UnitType type)
+UnitCommand UnitCommand::train(Unit commanded, UnitType unitType)
 {
-  return simple(unit, UnitCommandTypes::Train, type);
+  return simple(commanded, UnitCommandTypes::Train, unitType);
 }
 
-UnitCommand UnitCommand::morph(Unit unit, UnitType type)
+UnitCommand UnitCommand::morph(Unit commanded, UnitType unitType)
 {
-  return simple(unit, UnitCommandTypes::Morph, type);
+  return simple(commanded, UnitCommandTypes::Morph, unitType);
 }
 
-UnitCommand UnitCommand::research(Unit unit, TechType tech)
+UnitCommand UnitCommand::research(Unit commanded, TechType tech)
 {
-  return simple(unit, UnitCommandTypes::Research, tech);
+  return simple(commanded, UnitCommandTypes::Research, tech);
 }
 
-UnitCommand UnitCommand::upgrade(Unit unit, UpgradeType upgrade)
+UnitCommand UnitCommand::upgrade(Unit commanded, UpgradeType upgrade)
 {
-  return simple(unit, UnitCommandTypes::Upgrade, upgrade);
+  return simple(commanded, UnitCommandTypes::Upgrade, upgrade);
 }
 
-UnitCommand UnitCommand::setRallyPoint(Unit unit, PositionOrUnit target)
+UnitCommand UnitCommand::setRallyPoint(Unit commanded, PositionOrUnit goal)
 {
-  if (target.isPosition())
-    return atPixel(unit, UnitCommandTypes::Set_Rally_Position, target.getPosition(), 0);
-  return onUnit(unit, UnitCommandTypes::Set_Rally_Unit, target.getUnit(), 0);
+  if (goal.isPosition())
+    return atPixel(commanded, UnitCommandTypes::Set_Rally_Position, goal.getPosition(), 0);
+  return onUnit(commanded, UnitCommandTypes::Set_Rally_Unit, goal.getUnit(), 0);
 }
 
-UnitCommand UnitCommand::move(Unit unit, Position target, bool shiftQueueCommand)
+UnitCommand UnitCommand::move(Unit commanded, Position goal, bool shiftQueueCommand)
 {
-  return atPixel(unit, UnitCommandTypes::Move, target, queueFlag(shiftQueueCommand));
+  return atPixel(commanded, UnitCommandTypes::Move, goal, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::patrol(Unit unit, Position target, bool shiftQueueCommand)
+UnitCommand UnitCommand::patrol(Unit commanded, Position goal, bool shiftQueueCommand)
 {
-  return atPixel(unit, UnitCommandTypes::Patrol, target, queueFlag(shiftQueueCommand));
+  return atPixel(commanded, UnitCommandTypes::Patrol, goal, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::holdPosition(Unit unit, bool shiftQueueCommand)
+UnitCommand UnitCommand::holdPosition(Unit commanded, bool shiftQueueCommand)
 {
-  return simple(unit, UnitCommandTypes::Hold_Position, queueFlag(shiftQueueCommand));
+  return simple(commanded, UnitCommandTypes::Hold_Position, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::stop(Unit unit, bool shiftQueueCommand)
+UnitCommand UnitCommand::stop(Unit commanded, bool shiftQueueCommand)
 {
-  return simple(unit, UnitCommandTypes::Stop, queueFlag(shiftQueueCommand));
+  return simple(commanded, UnitCommandTypes::Stop, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::follow(Unit unit, Unit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::follow(Unit commanded, Unit targetUnit, bool shiftQueueCommand)
 {
-  return onUnit(unit, UnitCommandTypes::Follow, target, queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Follow, targetUnit, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::gather(Unit unit, Unit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::gather(Unit commanded, Unit targetUnit, bool shiftQueueCommand)
 {
-  return onUnit(unit, UnitCommandTypes::Gather, target, queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Gather, targetUnit, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::returnCargo(Unit unit, bool shiftQueueCommand)
+UnitCommand UnitCommand::returnCargo(Unit commanded, bool shiftQueueCommand)
 {
-  return simple(unit, UnitCommandTypes::Return_Cargo, queueFlag(shiftQueueCommand));
+  return simple(commanded, UnitCommandTypes::Return_Cargo, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::repair(Unit unit, Unit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::repair(Unit commanded, Unit targetUnit, bool shiftQueueCommand)
 {
-  return onUnit(unit, UnitCommandTypes::Repair, target, queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Repair, targetUnit, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::burrow(Unit unit)
+UnitCommand UnitCommand::burrow(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Burrow);
+  return simple(commanded, UnitCommandTypes::Burrow);
 }
 
-UnitCommand UnitCommand::unburrow(Unit unit)
+UnitCommand UnitCommand::unburrow(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Unburrow);
+  return simple(commanded, UnitCommandTypes::Unburrow);
 }
 
-UnitCommand UnitCommand::cloak(Unit unit)
+UnitCommand UnitCommand::cloak(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cloak);
+  return simple(commanded, UnitCommandTypes::Cloak);
 }
 
-UnitCommand UnitCommand::decloak(Unit unit)
+UnitCommand UnitCommand::decloak(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Decloak);
+  return simple(commanded, UnitCommandTypes::Decloak);
 }
 
-UnitCommand UnitCommand::siege(Unit unit)
+UnitCommand UnitCommand::siege(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Siege);
+  return simple(commanded, UnitCommandTypes::Siege);
 }
 
-UnitCommand UnitCommand::unsiege(Unit unit)
+UnitCommand UnitCommand::unsiege(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Unsiege);
+  return simple(commanded, UnitCommandTypes::Unsiege);
 }
 
-UnitCommand UnitCommand::lift(Unit unit)
+UnitCommand UnitCommand::lift(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Lift);
+  return simple(commanded, UnitCommandTypes::Lift);
 }
 
-UnitCommand UnitCommand::land(Unit unit, TilePosition target)
+UnitCommand UnitCommand::land(Unit commanded, TilePosition tile)
 {
-  return atTile(unit, UnitCommandTypes::Land, target);
+  return atTile(commanded, UnitCommandTypes::Land, tile);
 }
 
-UnitCommand UnitCommand::load(Unit unit, Unit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::load(Unit commanded, Unit targetUnit, bool shiftQueueCommand)
 {
-  return onUnit(unit, UnitCommandTypes::Load, target, queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Load, targetUnit, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::unload(Unit unit, Unit target)
+UnitCommand UnitCommand::unload(Unit commanded, Unit targetUnit)
 {
-  return onUnit(unit, UnitCommandTypes::Unload, target, 0);
+  return onUnit(commanded, UnitCommandTypes::Unload, targetUnit, 0);
 }
 
-UnitCommand UnitCommand::unloadAll(Unit unit, bool shiftQueueCommand)
+UnitCommand UnitCommand::unloadAll(Unit commanded, bool shiftQueueCommand)
 {
-  return simple(unit, UnitCommandTypes::Unload_All, queueFlag(shiftQueueCommand));
+  return simple(commanded, UnitCommandTypes::Unload_All, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::unloadAll(Unit unit, Position target, bool shiftQueueCommand)
+UnitCommand UnitCommand::unloadAll(Unit commanded, Position goal, bool shiftQueueCommand)
 {
-  return atPixel(unit, UnitCommandTypes::Unload_All_Position, target, queueFlag(shiftQueueCommand));
+  return atPixel(commanded, UnitCommandTypes::Unload_All_Position, goal, queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::rightClick(Unit unit, PositionOrUnit target, bool shiftQueueCommand)
+UnitCommand UnitCommand::rightClick(Unit commanded, PositionOrUnit goal, bool shiftQueueCommand)
 {
-  if (target.isPosition())
-    return atPixel(unit, UnitCommandTypes::Right_Click_Position, target.getPosition(), queueFlag(shiftQueueCommand));
-  return onUnit(unit, UnitCommandTypes::Right_Click_Unit, target.getUnit(), queueFlag(shiftQueueCommand));
+  if (goal.isPosition())
+    return atPixel(commanded, UnitCommandTypes::Right_Click_Position, goal.getPosition(), queueFlag(shiftQueueCommand));
+  return onUnit(commanded, UnitCommandTypes::Right_Click_Unit, goal.getUnit(), queueFlag(shiftQueueCommand));
 }
 
-UnitCommand UnitCommand::haltConstruction(Unit unit)
+UnitCommand UnitCommand::haltConstruction(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Halt_Construction);
+  return simple(commanded, UnitCommandTypes::Halt_Construction);
 }
 
-UnitCommand UnitCommand::cancelConstruction(Unit unit)
+UnitCommand UnitCommand::cancelConstruction(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cancel_Construction);
+  return simple(commanded, UnitCommandTypes::Cancel_Construction);
 }
 
-UnitCommand UnitCommand::cancelAddon(Unit unit)
+UnitCommand UnitCommand::cancelAddon(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cancel_Addon);
+  return simple(commanded, UnitCommandTypes::Cancel_Addon);
 }
 
 // A negative slot cancels the most recent entry of the queue.
-UnitCommand UnitCommand::cancelTrain(Unit unit, int slot)
+UnitCommand UnitCommand::cancelTrain(Unit commanded, int slot)
 {
   if (slot >= 0)
-    return simple(unit, UnitCommandTypes::Cancel_Train_Slot, slot);
-  return simple(unit, UnitCommandTypes::Cancel_Train);
+    return simple(commanded, UnitCommandTypes::Cancel_Train_Slot, slot);
+  return simple(commanded, UnitCommandTypes::Cancel_Train);
 }
 
-UnitCommand UnitCommand::cancelMorph(Unit unit)
+UnitCommand UnitCommand::cancelMorph(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cancel_Morph);
+  return simple(commanded, UnitCommandTypes::Cancel_Morph);
 }
 
-UnitCommand UnitCommand::cancelResearch(Unit unit)
+UnitCommand UnitCommand::cancelResearch(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cancel_Research);
+  return simple(commanded, UnitCommandTypes::Cancel_Research);
 }
 
-UnitCommand UnitCommand::cancelUpgrade(Unit unit)
+UnitCommand UnitCommand::cancelUpgrade(Unit commanded)
 {
-  return simple(unit, UnitCommandTypes::Cancel_Upgrade);
+  return simple(commanded, UnitCommandTypes::Cancel_Upgrade);
 }
 
-UnitCommand UnitCommand::useTech(Unit unit, TechType tech)
+UnitCommand UnitCommand::useTech(Unit commanded, TechType tech)
 {
-  return simple(unit, UnitCommandTypes::Use_Tech, tech);
+  return simple(commanded, UnitCommandTypes::Use_Tech, tech);
 }
 
 // A null unit target means the tech is used without a target.
-UnitCommand UnitCommand::useTech(Unit unit, TechType tech, PositionOrUnit target)
+UnitCommand UnitCommand::useTech(Unit commanded, TechType tech, PositionOrUnit goal)
 {
-  if (target.isPosition())
-    return atPixel(unit, UnitCommandTypes::Use_Tech_Position, target.getPosition(), tech);
-  if (target.getUnit() == nullptr)
-    return useTech(unit, tech);
-  return onUnit(unit, UnitCommandTypes::Use_Tech_Unit, target.getUnit(), tech);
+  if (goal.isPosition())
+    return atPixel(commanded, UnitCommandTypes::Use_Tech_Position, goal.getPosition(), tech);
+  if (goal.getUnit() == nullptr)
+    return useTech(commanded, tech);
+  return onUnit(commanded, UnitCommandTypes::Use_Tech_Unit, goal.getUnit(), tech);
 }
 
-UnitCommand UnitCommand::placeCOP(Unit unit, TilePosition target)
+UnitCommand UnitCommand::placeCOP(Unit commanded, TilePosition tile)
 {
-  return atTile(unit, UnitCommandTypes::Place_COP, target);
+  return atTile(commanded, UnitCommandTypes::Place_COP, tile);
 }
 
 UnitCommandType UnitCommand::getType() const

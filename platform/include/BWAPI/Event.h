@@ -55,11 +55,11 @@ public:
   Event& setWinner(bool isWinner);
 
 private:
-  Position position = Positions::None;
-  std::string text;
-  Unit unit = nullptr;
-  Player player = nullptr;
-  EventType::Enum type = EventType::None;
-  bool winner = false;
+  Position eventPosition = Positions::None;
+  std::string eventText;
+  Unit eventUnit = nullptr;
+  Player eventPlayer = nullptr;
+  EventType::Enum eventType = EventType::None;
+  bool eventWinner = false;
 };
 } // namespace BWAPI

@@ -56,14 +56,14 @@ public:
   }
 
   template <typename V>
-  void setClientInfo(const V& clientInfo, int key = 0)
+  void setClientInfo(const V& info, int key = 0)
   {
     if constexpr (std::is_pointer<V>::value)
-      this->clientInfo[key] = const_cast<void*>(static_cast<const void*>(clientInfo));
+      clientInfo[key] = const_cast<void*>(static_cast<const void*>(info));
     else if constexpr (std::is_null_pointer<V>::value)
-      this->clientInfo[key] = nullptr;
+      clientInfo[key] = nullptr;
     else
-      this->clientInfo[key] = reinterpret_cast<void*>(static_cast<std::intptr_t>(clientInfo));
+      clientInfo[key] = reinterpret_cast<void*>(static_cast<std::intptr_t>(info));
   }
 
   void registerEvent(const std::function<void(T*)>& action, const std::function<bool(T*)>& condition = nullptr,

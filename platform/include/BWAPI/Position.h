@@ -49,9 +49,7 @@ public:
   }
 
   template <typename FromT, int FromScale>
-  explicit Point(const Point<FromT, FromScale>& pt)
-    : x(static_cast<T>(FromScale > Scale ? pt.x * (FromScale / Scale) : pt.x / (Scale / FromScale)))
-    , y(static_cast<T>(FromScale > Scale ? pt.y * (FromScale / Scale) : pt.y / (Scale / FromScale)))
+  explicit Point(const Point<FromT, FromScale>& pt) : x(rescaled<FromScale>(pt.x)), y(rescaled<FromScale>(pt.y))
   {
   }
 
@@ -231,6 +229,16 @@ public:
 
   T x = T{};
   T y = T{};
+
+private:
+  template <int FromScale, typename FromT>
+  static T rescaled(FromT v)
+  {
+    if constexpr (FromScale > Scale)
+      return static_cast<T>(v * (FromScale / Scale));
+    else
+      return static_cast<T>(v / (Scale / FromScale));
+  }
 };
 
 const int POSITION_SCALE = 1;

@@ -28,7 +28,7 @@ public:
 
 private:
   bool holdsUnit;
-  Unit unit;
-  Position position;
+  Unit heldUnit;
+  Position heldPosition;
 };
 } // namespace BWAPI

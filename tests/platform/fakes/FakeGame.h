@@ -86,7 +86,7 @@ public:
   Player self() const override { return selfPlayer; }
   bool canBuildHere(TilePosition position, UnitType type, Unit builder = nullptr, bool checkExplored = false) override;
   bool hasCreep(int tileX, int tileY) const override;
-  bool issueCommand(const Unitset& units, UnitCommand command) override;
+  bool issueCommand(const Unitset& commanded, UnitCommand command) override;
   BWAPI::Region getRegionAt(int x, int y) const override;
 
   const Forceset& getForces() const override { return noForces; }

@@ -16,9 +16,7 @@ using namespace BWAPI;
 class FakeUnit : public CheckedUnit
 {
 public:
-  FakeUnit(UnitType type, Position position, Player owner = nullptr) : type(type), position(position), owner(owner)
-  {
-  }
+  FakeUnit(UnitType unitType, Position at, Player player = nullptr) : type(unitType), position(at), owner(player) {}
   ~FakeUnit() override {}
 
   int id = 0;
