@@ -41,11 +41,11 @@ bool boxesOverlap(const UnitState& unit, int left, int top, int right, int botto
 GameView::GameView(World& world, PlayerIndex self, ViewSettings settings)
     : world_(world), self_(self), settings_(settings) {
   for (PlayerIndex index = 0; index < static_cast<PlayerIndex>(world_.players().size()); ++index)
-    players_.emplace_back(*this, index);
-  for (PlayerView& player : players_) {
-    playerSet_.insert(&player);
-    const PlayerState& state = world_.player(player.index());
-    if (player.index() != self_ && !state.neutral) enemies_.insert(&player);
+    players_.push_back(arena_.create<PlayerView>(*this, index));
+  for (PlayerView* player : players_) {
+    playerSet_.insert(player);
+    const PlayerState& state = world_.player(player->index());
+    if (player->index() != self_ && !state.neutral) enemies_.insert(player);
   }
   for (const PlayerState& player : world_.players())
     if (!player.neutral) startLocations_.push_back(player.startLocation);
@@ -57,7 +57,10 @@ GameView::GameView(World& world, PlayerIndex self, ViewSettings settings)
   buildStaticSets();
 }
 
-GameView::~GameView() = default;
+GameView::~GameView() {
+  for (UnitView* unit : units_) arena_.destroy(unit);
+  for (PlayerView* player : players_) arena_.destroy(player);
+}
 
 void GameView::setTextSinks(TextSink chat, TextSink screen) {
   chat_ = std::move(chat);
@@ -66,27 +69,27 @@ void GameView::setTextSinks(TextSink chat, TextSink screen) {
 
 PlayerView* GameView::playerView(PlayerIndex index) const {
   if (index < 0 || index >= static_cast<PlayerIndex>(players_.size())) return nullptr;
-  return const_cast<PlayerView*>(&players_[static_cast<std::size_t>(index)]);
+  return players_[static_cast<std::size_t>(index)];
 }
 
 PlayerIndex GameView::indexOf(BWAPI::Player player) const {
-  for (const PlayerView& candidate : players_)
-    if (&candidate == player) return candidate.index();
+  for (const PlayerView* candidate : players_)
+    if (candidate == player) return candidate->index();
   return kNoPlayer;
 }
 
 UnitView* GameView::unitView(UnitId id) const {
   if (!world_.validUnit(id)) return nullptr;
   while (units_.size() <= static_cast<std::size_t>(id))
-    units_.emplace_back(const_cast<GameView&>(*this), static_cast<UnitId>(units_.size()));
-  return &units_[static_cast<std::size_t>(id)];
+    units_.push_back(arena_.create<UnitView>(const_cast<GameView&>(*this), static_cast<UnitId>(units_.size())));
+  return units_[static_cast<std::size_t>(id)];
 }
 
 UnitId GameView::idOf(BWAPI::Unit unit) const {
   if (unit == nullptr) return kNoUnit;
   const int id = unit->getID();
   if (id < 0 || static_cast<std::size_t>(id) >= units_.size()) return kNoUnit;
-  return &units_[static_cast<std::size_t>(id)] == unit ? id : kNoUnit;
+  return units_[static_cast<std::size_t>(id)] == unit ? id : kNoUnit;
 }
 
 UnitAccess GameView::access(UnitId id) const {
@@ -140,15 +143,15 @@ void GameView::rebuildUnitSets() {
   minerals_.clear();
   geysers_.clear();
   neutralUnits_.clear();
-  for (PlayerView& player : players_) {
-    player.units().clear();
-    player.invalidateCounts();
+  for (PlayerView* player : players_) {
+    player->units().clear();
+    player->invalidateCounts();
   }
   for (const UnitState& unit : world_.units()) {
     if (access(unit.id) != UnitAccess::Live) continue;
     UnitView* view = unitView(unit.id);
     allUnits_.insert(view);
-    players_[static_cast<std::size_t>(unit.owner)].units().insert(view);
+    players_[static_cast<std::size_t>(unit.owner)]->units().insert(view);
     if (unit.owner != world_.neutral()) continue;
     neutralUnits_.insert(view);
     if (unit.type.isMineralField()) minerals_.insert(view);
@@ -188,7 +191,7 @@ void GameView::queue(UnitView& unit, const BWAPI::UnitCommand& command) {
   unit.recordCommand(command, frame());
   if (latCom_) unit.showPending(command, queued.applyFrame, orderGivenBy(world_, queued));
   world_.queueCommand(queued);
-  players_[static_cast<std::size_t>(self_)].invalidateCounts();
+  players_[static_cast<std::size_t>(self_)]->invalidateCounts();
   ++commandsIssued_;
 }
 
@@ -221,8 +224,8 @@ const std::list<BWAPI::Event>& GameView::getEvents() const {
 BWAPI::Force GameView::getForce(int) const { return nullptr; }
 
 BWAPI::Player GameView::getPlayer(int playerID) const {
-  for (const PlayerView& player : players_)
-    if (player.getID() == playerID) return const_cast<PlayerView*>(&player);
+  for (PlayerView* player : players_)
+    if (player->getID() == playerID) return player;
   return nullptr;
 }
 
@@ -391,8 +394,8 @@ const BWAPI::Unitset& GameView::getSelectedUnits() const { return selected_; }
 BWAPI::Player GameView::self() const { return playerView(self_); }
 
 BWAPI::Player GameView::enemy() const {
-  for (const PlayerView& player : players_)
-    if (player.index() != self_ && !world_.player(player.index()).neutral) return const_cast<PlayerView*>(&player);
+  for (PlayerView* player : players_)
+    if (player->index() != self_ && !world_.player(player->index()).neutral) return player;
   return nullptr;
 }
 

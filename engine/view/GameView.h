@@ -7,6 +7,7 @@
 
 #include "World.h"
 #include "view/EventTracker.h"
+#include "view/HandleArena.h"
 #include "view/PlayerView.h"
 #include "view/RegionView.h"
 #include "view/UnitView.h"
@@ -56,6 +57,8 @@ class GameView final : public BWAPI::Game {
   PlayerIndex selfIndex() const { return self_; }
   int frame() const { return world_.frame(); }
   bool completeMapInformation() const { return completeMapInformation_; }
+  // True when the handles sit at the same addresses in every run (HandleArena).
+  bool stableHandles() const { return arena_.fixed(); }
 
   PlayerView* playerView(PlayerIndex index) const;
   // The world index of a player handle of this view; kNoPlayer otherwise.
@@ -200,10 +203,12 @@ class GameView final : public BWAPI::Game {
   TextSink chat_;
   TextSink screen_;
 
-  std::deque<PlayerView> players_;
+  // Declared first: the handles below live in it.
+  mutable HandleArena arena_;
+  std::vector<PlayerView*> players_;  // index = player index
   std::deque<RegionView> regions_;  // one per component, then the inaccessible one
   BWAPI::Regionset regionSet_;
-  mutable std::deque<UnitView> units_;  // index = unit id, created as the world grows
+  mutable std::vector<UnitView*> units_;  // index = unit id, created as the world grows
   std::vector<UnitAccess> access_;      // index = unit id
   EventTracker tracker_;
 

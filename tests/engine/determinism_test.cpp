@@ -68,6 +68,28 @@ TEST(DeterminismTest, TheSameSeedGivesTheSameEventsAndLog) {
   }
 }
 
+// Sets are walked in the order of the handles' addresses, which the views keep
+// the same from game to game.
+std::vector<int> unitOrderSeenByAModule() {
+  std::vector<int> order;
+  Scenario scenario(Scenario::flatMap(32, 32));
+  const int me = scenario.player("Me", Races::Zerg);
+  for (int i = 0; i < 40; ++i) scenario.unit(me, UnitTypes::Zerg_Zergling, Position(40 + 20 * i, 300));
+  auto run = scenario.start();
+  for (Unit unit : run->view(me).self()->getUnits()) order.push_back(unit->getID());
+#if defined(__linux__) && defined(__x86_64__)
+  EXPECT_TRUE(run->view(me).stableHandles());
+#endif
+  return order;
+}
+
+TEST(DeterminismTest, ModulesWalkTheirUnitSetsInTheSameOrderEveryGame) {
+  const std::vector<int> first = unitOrderSeenByAModule();
+  const std::vector<int> second = unitOrderSeenByAModule();
+  EXPECT_EQ(first.size(), 40U);
+  EXPECT_EQ(first, second);
+}
+
 TEST(DeterminismTest, AnotherSeedGivesAnotherGame) {
   EXPECT_NE(play(1).events, play(2).events);
 }
