@@ -75,6 +75,8 @@ struct TypeTallies
   // Two for every egg that will hatch into the type.
   std::array<int, kTypeSlots> hatching{};
   std::array<const UnitRecord*, kTypeSlots> firstRecord{};
+  // Whether the type can fight, worked out at its first record.
+  std::array<bool, kTypeSlots> fightingType{};
   // Types in order of their first record.
   std::array<int, kTypeSlots> order{};
   int distinct = 0;
@@ -218,7 +220,14 @@ void UnitLedger::summarize()
   int retreating = 0;
   for (const UnitRecord& record : records)
   {
-    if (isFightingUnit(record))
+    const int slot = slotOf(record.type);
+    if (tallies.firstRecord[slot] == nullptr)
+    {
+      tallies.firstRecord[slot] = &record;
+      tallies.fightingType[slot] = isFightingType(record.type);
+      tallies.order[tallies.distinct++] = slot;
+    }
+    if (record.positionValid && tallies.fightingType[slot])
     {
       projected += record.projectedValue;
       smoothed += record.smoothedProjectedValue;
@@ -229,13 +238,6 @@ void UnitLedger::summarize()
       ++attacking;
     else if (record.phase == "Retreating")
       ++retreating;
-
-    const int slot = slotOf(record.type);
-    if (tallies.firstRecord[slot] == nullptr)
-    {
-      tallies.firstRecord[slot] = &record;
-      tallies.order[tallies.distinct++] = slot;
-    }
     ++tallies.records[slot];
     tallies.value[slot] += record.currentValue;
     if (record.type == UnitTypes::Zerg_Egg)
@@ -264,7 +266,7 @@ void UnitLedger::summarize()
     const int n = tallies.count(slot);
     const int v = tallies.value[slot];
     const bool flyer = type.isFlyer();
-    if (isFightingUnit(first))
+    if (first.positionValid && tallies.fightingType[slot])
     {
       (flyer ? airValue : groundValue) += v;
       const bool air = hitsAir(type);

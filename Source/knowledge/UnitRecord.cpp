@@ -119,9 +119,11 @@ void UnitRecord::recomputeCurrentValue()
 
 bool isFightingUnit(const UnitRecord& record)
 {
-  if (!record.positionValid)
-    return false;
-  const UnitType type = record.type;
+  return record.positionValid && isFightingType(record.type);
+}
+
+bool isFightingType(UnitType type)
+{
   if (type.isWorker() || type == UnitTypes::Zerg_Larva || type == UnitTypes::Zerg_Overlord)
     return false;
   return type.canAttack() || type.isSpellcaster() || type.isDetector() || type == UnitTypes::Terran_Bunker ||

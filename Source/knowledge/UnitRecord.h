@@ -72,3 +72,5 @@ private:
 // that can fight, cast, detect, garrison (bunker) or carry (dropship, shuttle),
 // workers, larvae and overlords excluded.
 bool isFightingUnit(const UnitRecord& record);
+// The type part of that test.
+bool isFightingType(BWAPI::UnitType type);
