@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "World.h"
+#include "rules/Combat.h"
 
 #include <BWAPI/UnitCommandType.h>
 
@@ -32,6 +33,10 @@ Order gatherOrderFor(const UnitState& resource) {
   return resource.type.isMineralField() ? Orders::MoveToMinerals : Orders::MoveToGas;
 }
 
+bool fitsInBunker(UnitType type) {
+  return type.getRace() == Races::Terran && !type.isBuilding() && !type.isFlyer() && type.spaceRequired() == 1;
+}
+
 Order rightClickUnitOrder(const World& world, const UnitState& unit, const UnitState& target) {
   if (world.player(unit.owner).neutral) return unit.order;
   const bool enemy = target.owner != unit.owner && !world.player(target.owner).neutral;
@@ -42,6 +47,8 @@ Order rightClickUnitOrder(const World& world, const UnitState& unit, const UnitS
     if (target.type.isResourceDepot() && target.owner == unit.owner && unit.carry != Carry::Nothing)
       return unit.carry == Carry::Minerals ? Orders::ReturnMinerals : Orders::ReturnGas;
   }
+  if (target.type == UnitTypes::Terran_Bunker && target.owner == unit.owner && fitsInBunker(unit.type))
+    return Orders::EnterTransport;
   return Orders::Follow;
 }
 
@@ -178,6 +185,8 @@ Order orderGivenBy(const World& world, const WorldCommand& command) {
       return morphsThroughEgg(unit.type) ? Orders::ZergUnitMorph : Orders::ZergBuildingMorph;
     case UnitCommandTypes::Enum::Research: return Orders::ResearchTech;
     case UnitCommandTypes::Enum::Upgrade: return Orders::Upgrade;
+    case UnitCommandTypes::Enum::Load:
+      return unit.type == UnitTypes::Terran_Bunker ? unit.order : Orders::EnterTransport;
     case UnitCommandTypes::Enum::Burrow: return Orders::Burrowing;
     case UnitCommandTypes::Enum::Unburrow: return Orders::Unburrowing;
     case UnitCommandTypes::Enum::Cancel_Research:
@@ -225,6 +234,16 @@ void applyCommand(World& world, const WorldCommand& command) {
     case UnitCommandTypes::Enum::Burrow:
     case UnitCommandTypes::Enum::Unburrow:
       unit.order = orderGivenBy(world, command);
+      return;
+    case UnitCommandTypes::Enum::Load:
+      if (!target) return;
+      if (unit.type == UnitTypes::Terran_Bunker && fitsInBunker(target->type))
+        aimAtUnit(world.unit(target->id), Orders::EnterTransport, unit);
+      else if (target->type == UnitTypes::Terran_Bunker && fitsInBunker(unit.type))
+        aimAtUnit(unit, Orders::EnterTransport, *target);
+      return;
+    case UnitCommandTypes::Enum::Unload_All:
+      unloadAll(world, unit);
       return;
     default:
       break;

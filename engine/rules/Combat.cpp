@@ -28,6 +28,9 @@ constexpr int kMedicSearchPx = 160;
 constexpr int kMedicReach = 30;
 constexpr int kMedicHealFp8 = 200;
 constexpr int kArrivalPx = 16;
+// A unit this close boards; one that got as near as its path allows boards within kLoadNear.
+constexpr int kLoadReach = 8;
+constexpr int kLoadNear = 24;
 
 int levelOf(const World& world, PlayerIndex player, UpgradeType upgrade) {
   if (upgrade == UpgradeTypes::None || player == kNoPlayer) return 0;
@@ -321,10 +324,9 @@ void runEnterTransport(World& world, UnitState& unit) {
   for (const UnitState& u : world.units())
     if (u.alive && u.transport == bunker.id) loaded += u.type.spaceRequired();
   if (loaded + unit.type.spaceRequired() > kBunkerSlots) return toGuard(world, unit);
-  if (unitDistance(unit, bunker) > 8) {
-    steerTo(world, unit, bunker.position);
+  if (unitDistance(unit, bunker) > kLoadReach &&
+      (steerTo(world, unit, bunker.position) != Steering::Arrived || unitDistance(unit, bunker) > kLoadNear))
     return;
-  }
   halt(world, unit);
   unit.transport = bunker.id;
   world.moveUnit(unit.id, bunker.position);
@@ -430,6 +432,17 @@ void runCombatOrder(World& world, UnitState& unit) {
       if (unit.type == UnitTypes::Terran_Medic) return runMedic(world, unit);
       if (isGuardOrder(unit.order)) return runGuard(world, unit);
       return;
+  }
+}
+
+void unloadAll(World& world, UnitState& bunker) {
+  int slot = 0;
+  for (UnitId id = 0; world.validUnit(id); ++id) {
+    UnitState& passenger = world.unit(id);
+    if (!passenger.alive || passenger.transport != bunker.id) continue;
+    passenger.transport = kNoUnit;
+    world.moveUnit(id, Position(bunker.position.x - 24 + 16 * slot++, bunker.bottom() + passenger.type.dimensionUp() + 2));
+    passenger.order = Orders::PlayerGuard;
   }
 }
 

@@ -43,4 +43,7 @@ void runUpkeep(World& world, UnitState& unit);
 
 bool isCombatOrder(BWAPI::Order order);
 
+// Puts every unit a bunker holds back on the ground beside it.
+void unloadAll(World& world, UnitState& bunker);
+
 }  // namespace quorl::engine

@@ -111,6 +111,29 @@ TEST_F(Duel, SplashHurtsTheZerglingsAroundTheTarget) {
   EXPECT_EQ(w.unit(far).hitPointsFp8, full);
 }
 
+TEST(Combat, BunkerHoldsMarinesThatShootFromItWithLongerRange) {
+  RulesWorld w;
+  const UnitId bunker = w.add(w.terran, UnitTypes::Terran_Bunker, 500, 500);
+  const UnitId marine = w.add(w.terran, UnitTypes::Terran_Marine, 500, 600);
+  w.run(1);
+  w.command(marine, UnitCommandTypes::Right_Click_Unit, bunker);
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(marine).transport == bunker; }, 100));
+  EXPECT_EQ(w.unit(marine).position, w.unit(bunker).position);
+
+  const int gap = UnitTypes::Terran_Marine.groundWeapon().maxRange() + kBunkerRangeBonus;
+  const UnitId drone = w.add(w.zerg, UnitTypes::Zerg_Drone,
+                             w.unit(bunker).right() + 1 + gap + UnitTypes::Zerg_Drone.dimensionLeft(), 500);
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(drone).hitPointsFp8 < UnitTypes::Zerg_Drone.maxHitPoints() * kPointFp8; },
+                         40));
+  EXPECT_EQ(w.unit(marine).position, w.unit(bunker).position);
+  EXPECT_FALSE(canTarget(w.world, w.unit(drone), w.unit(marine)));
+
+  w.command(bunker, UnitCommandTypes::Unload_All);
+  w.run(1);
+  EXPECT_EQ(w.unit(marine).transport, kNoUnit);
+  EXPECT_GT(w.unit(marine).position.y, w.unit(bunker).bottom());
+}
+
 TEST(Combat, UphillShotsMissAboutHalfTheTime) {
   MapData map = MapData::blank(64, 64);
   for (int y = 0; y < 64; ++y)
