@@ -20,7 +20,8 @@ std::mutex slotsMutex;
 bool slotTaken[kArenaSlots] = {};
 
 #if defined(__linux__) && defined(__x86_64__)
-constexpr std::uintptr_t kArenaBase = std::uintptr_t{0x3e0000000000};
+// Above the shadow memory of the address sanitizer, below where the system maps.
+constexpr std::uintptr_t kArenaBase = std::uintptr_t{0x200000000000};
 
 void* mapAt(int slot) {
   void* wanted = reinterpret_cast<void*>(kArenaBase + static_cast<std::uintptr_t>(slot) * kArenaBytes);
