@@ -79,16 +79,21 @@ public:
   void pingMinimap(BWAPI::Position p);
   virtual bool isFlagEnabled(int flag) const = 0;
   virtual void enableFlag(int flag) = 0;
+  // Units over the tile's 32x32 pixels; none for an invalid tile.
   Unitset getUnitsOnTile(int tileX, int tileY, const UnitFilter &pred = nullptr) const;
   Unitset getUnitsOnTile(BWAPI::TilePosition tile, const UnitFilter &pred = nullptr) const;
+  // Accessible units whose box meets the pixel rectangle.
   virtual Unitset getUnitsInRectangle(int left, int top, int right, int bottom, const UnitFilter &pred = nullptr) const = 0;
   Unitset getUnitsInRectangle(BWAPI::Position topLeft, BWAPI::Position bottomRight, const UnitFilter &pred = nullptr) const;
+  // Units whose box is within `radius` of the point (Unit::getDistance).
   Unitset getUnitsInRadius(int x, int y, int radius, const UnitFilter &pred = nullptr) const;
   Unitset getUnitsInRadius(BWAPI::Position center, int radius, const UnitFilter &pred = nullptr) const;
   Unit getClosestUnit(Position center, const UnitFilter &pred = nullptr, int radius = 999999) const;
   virtual Unit getClosestUnitInRectangle(Position center, const UnitFilter &pred = nullptr, int left = 0, int top = 0, int right = 999999, int bottom = 999999) const = 0;
   virtual Unit getBestUnit(const BestUnitFilter &best, const UnitFilter &pred, Position center = Positions::Origin, int radius = 999999) const = 0;
   virtual Error getLastError() const = 0;
+  // Records `e`; answers true only for Errors::None, so checks can
+  // `return setLastError(error);`.
   virtual bool setLastError(BWAPI::Error e = Errors::None) const = 0;
   virtual int mapWidth() const = 0;
   virtual int mapHeight() const = 0;
@@ -119,8 +124,10 @@ public:
   virtual bool canResearch(TechType type, Unit unit = nullptr, bool checkCanIssueCommandType = true) = 0;
   virtual bool canUpgrade(UpgradeType type, Unit unit = nullptr, bool checkCanIssueCommandType = true) = 0;
   virtual const TilePosition::list& getStartLocations() const = 0;
+  // Own screen only; through vPrintf.
   void printf(const char *format, ...);
   virtual void vPrintf(const char *format, va_list args) = 0;
+  // Chat to all players; through vSendTextEx(false, ...).
   void sendText(const char *format, ...);
   void vSendText(const char *format, va_list args);
   void sendTextEx(bool toAllies, const char *format, ...);
@@ -209,6 +216,7 @@ public:
   virtual bool setMap(const char *mapFileName) = 0;
   bool setMap(const std::string &mapFileName);
   virtual void setFrameSkip(int frameSkip) = 0;
+  // Both points valid and in regions of one region group.
   bool hasPath(Position source, Position destination) const;
   virtual bool setAlliance(BWAPI::Player player, bool allied = true, bool alliedVictory = true) = 0;
   virtual bool setVision(BWAPI::Player player, bool enabled = true) = 0;
@@ -220,7 +228,14 @@ public:
   BWAPI::Region getRegionAt(BWAPI::Position position) const;
   virtual int getLastEventTime() const = 0;
   virtual bool setRevealAll(bool reveal = true) = 0;
+  // The acceptable tile (canBuildHere, clear of resources unless a depot,
+  // reachable from the desired tile, all on creep when `creep`) nearest to
+  // `desiredPosition` within `maxRange` (cut to 0..64) tiles; TilePositions::None
+  // when there is none, TilePositions::Invalid for a type that is no building.
   TilePosition getBuildLocation(UnitType type, TilePosition desiredPosition, int maxRange = 64, bool creep = false) const;
+  // One hit of fromType on toType after upgrades, armour and size; the
+  // missing side defaults to self() (the target for getDamageFrom, the
+  // attacker for getDamageTo).
   int getDamageFrom(UnitType fromType, UnitType toType, Player fromPlayer = nullptr, Player toPlayer = nullptr) const;
   int getDamageTo(UnitType toType, UnitType fromType, Player toPlayer = nullptr, Player fromPlayer = nullptr) const;
 };

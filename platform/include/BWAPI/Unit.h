@@ -38,11 +38,13 @@ public:
   virtual Player getPlayer() const = 0;
   virtual UnitType getType() const = 0;
   virtual Position getPosition() const = 0;
+  // The tile under the top-left corner of the type's footprint.
   TilePosition getTilePosition() const;
   virtual double getAngle() const = 0;
   virtual double getVelocityX() const = 0;
   virtual double getVelocityY() const = 0;
   BWAPI::Region getRegion() const;
+  // Edges of the type's box around the position, inclusive.
   int getLeft() const;
   int getTop() const;
   int getRight() const;
@@ -52,7 +54,10 @@ public:
   virtual int getEnergy() const = 0;
   virtual int getResources() const = 0;
   virtual int getResourceGroup() const = 0;
+  // Pixels between this unit's box and the target's (0 when touching), by the
+  // game's approximation; INT_MAX for itself, a missing unit or an invalid point.
   int getDistance(PositionOrUnit target) const;
+  // Always for flyers; on the ground, both ends in one region group.
   bool hasPath(PositionOrUnit target) const;
   virtual int getLastCommandFrame() const = 0;
   virtual UnitCommand getLastCommand() const = 0;
@@ -108,6 +113,7 @@ public:
   virtual Unitset getInterceptors() const = 0;
   virtual Unit getHatchery() const = 0;
   virtual Unitset getLarva() const = 0;
+  // Other units with getDistance <= radius that pass `pred`.
   Unitset getUnitsInRadius(int radius, const UnitFilter &pred = nullptr) const;
   Unitset getUnitsInWeaponRange(WeaponType weapon, const UnitFilter &pred = nullptr) const;
   Unit getClosestUnit(const UnitFilter &pred = nullptr, int radius = 999999) const;
@@ -129,6 +135,7 @@ public:
   bool isDefenseMatrixed() const;
   virtual bool isDetected() const = 0;
   bool isEnsnared() const;
+  // A flying type, or a lifted building.
   bool isFlying() const;
   bool isFollowing() const;
   virtual bool isGatheringGas() const = 0;
@@ -166,8 +173,12 @@ public:
   bool isUpgrading() const;
   virtual bool isVisible(Player player = nullptr) const = 0;
   virtual bool isTargetable() const = 0;
+  // False, with the last error set, when canIssueCommand refuses; a refused
+  // command changes nothing.
   virtual bool issueCommand(UnitCommand command) = 0;
+  // A position is clamped into the map (Attack_Move); a unit is Attack_Unit.
   bool attack(PositionOrUnit target, bool shiftQueueCommand = false);
+  // Note the order: the type first. Without a tile it is train(type).
   bool build(UnitType type, TilePosition target = TilePositions::None);
   bool buildAddon(UnitType type);
   bool train(UnitType type = UnitTypes::None);
