@@ -277,6 +277,13 @@ void Match::finish(PlayerIndex winner, bool draw, const std::string& reason) {
   if (winner != kNoPlayer) world_.player(winner).victorious = true;
   log_.add(world_.frame(), "game over: " + reason + (draw ? " (draw)" : ""));
   for (PlayerIndex player = 0; player < static_cast<PlayerIndex>(seats_.size()); ++player) {
+    // What happened in the last frame (a player leaving) still reaches the others.
+    Seat& seat = seats_[static_cast<std::size_t>(player)];
+    while (!seat.inbox.empty()) {
+      const BWAPI::Event event = seat.inbox.front().second;
+      seat.inbox.pop_front();
+      deliver(player, event);
+    }
     const bool isWinner = player == winner;
     delivered_.push_back({world_.frame(), player, Enum::MatchEnd, kNoUnit, isWinner ? "won" : "lost"});
     call(player, "onEnd", [isWinner](BWAPI::AIModule& module) { module.onEnd(isWinner); });

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorl::engine {
 namespace {
 
@@ -85,6 +87,42 @@ TEST(ScenarioTest, MeleeStartGivesEachRaceItsStartingUnitsAndSupply) {
     EXPECT_EQ(self->getStartLocation(), TilePosition(4, 4));
     EXPECT_EQ(run->view(me).getStartLocations().size(), 2U);
   }
+}
+
+TEST(ScenarioTest, APausedGameKeepsCallingOnFrameWithoutAdvancingUntilResumed) {
+  RecordingModule module;
+  module.recordFrames = true;
+  module.onFrameAction = [&module] {
+    const auto frames = std::count(module.calls.begin(), module.calls.end(), "frame 2");
+    if (Broodwar->getFrameCount() == 2 && frames == 1) Broodwar->pauseGame();
+    if (Broodwar->getFrameCount() == 2 && frames == 3) Broodwar->resumeGame();
+  };
+  Scenario scenario(Scenario::flatMap(16, 16));
+  scenario.player("Me", Races::Zerg, inProcess(module));
+  auto run = scenario.start();
+  run->step(5);
+  const std::vector<std::string> expected = {"frame 0", "frame 1", "frame 2", "frame 2", "frame 2", "frame 3"};
+  EXPECT_EQ(module.callsSince(1), expected);
+}
+
+TEST(ScenarioTest, APlayerWhoLeavesLosesAndTheOtherIsToldAndWins) {
+  RecordingModule leaver;
+  RecordingModule stayer;
+  leaver.onFrameAction = [] {
+    if (Broodwar->getFrameCount() == 4) Broodwar->leaveGame();
+  };
+  Scenario scenario(Scenario::flatMap(16, 16));
+  scenario.frameLimit(100);
+  scenario.player("Leaver", Races::Zerg, inProcess(leaver));
+  scenario.player("Stayer", Races::Protoss, inProcess(stayer));
+  auto run = scenario.start();
+  const MatchResult& result = run->runToEnd();
+  EXPECT_EQ(result.winner, 1);
+  EXPECT_EQ(result.frames, 4);
+  EXPECT_TRUE(run->world().player(0).leftGame);
+  EXPECT_EQ(leaver.calls.back(), "end lost");
+  const std::vector<std::string> last = {"left Leaver", "end won"};
+  EXPECT_EQ(std::vector<std::string>(stayer.calls.end() - 2, stayer.calls.end()), last);
 }
 
 }  // namespace
