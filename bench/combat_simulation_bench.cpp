@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace BWAPI;
@@ -48,12 +49,15 @@ struct Battle
   RecordStore store;
   CombatSimulation simulation;
 
-  Battle(int matchup, int perSide)
+  // Facing armies walk 200 pixels before the first shots; engaged ones
+  // stand mingled, already in the fight.
+  Battle(int matchup, int perSide, bool engaged)
   {
     std::mt19937 random(20261222u + static_cast<unsigned>(matchup * 1000 + perSide));
     const int spread = 40 + static_cast<int>(14.0 * std::sqrt(perSide));
+    const int gap = engaged ? 0 : 2 * spread + 200;
     addArmy(simulation.sideA, store, zergArmyTypes(), perSide, {Position(1500, 1500), spread, false}, random);
-    addArmy(simulation.sideB, store, enemyTypes(matchup), perSide, {Position(1500 + 2 * spread + 200, 1600), spread, false},
+    addArmy(simulation.sideB, store, enemyTypes(matchup), perSide, {Position(1500 + gap, 1500 + gap / 8), spread, false},
             random);
   }
 };
@@ -63,8 +67,9 @@ void runBattle(benchmark::State& state)
 {
   const int matchup = static_cast<int>(state.range(0));
   const int perSide = static_cast<int>(state.range(1));
-  const Battle battle(matchup, perSide);
-  state.SetLabel(matchupName(matchup));
+  const bool engaged = state.range(2) != 0;
+  const Battle battle(matchup, perSide, engaged);
+  state.SetLabel(std::string(matchupName(matchup)) + (engaged ? " engaged" : " facing"));
   std::size_t survivors = 0;
   for (auto _ : state)
   {
@@ -99,8 +104,17 @@ void battleSizes(benchmark::internal::Benchmark* benchmark)
   benchmark->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_RunFast)->Apply(battleSizes);
-BENCHMARK(BM_RunReference)->Apply(battleSizes);
+void battleShapes(benchmark::internal::Benchmark* benchmark)
+{
+  for (int engaged : {0, 1})
+    for (int matchup : {zergVersusBio, zergVersusGateway, zergVersusAir})
+      for (int perSide : {10, 50, 200})
+        benchmark->Args({matchup, perSide, engaged});
+  benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_RunFast)->Apply(battleShapes);
+BENCHMARK(BM_RunReference)->Apply(battleShapes);
 
 // Ledgers keyed by stand-in unit handles that are never dereferenced.
 struct FrameLedgers

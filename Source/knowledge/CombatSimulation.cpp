@@ -5,6 +5,7 @@
 #include "knowledge/UnitRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -22,13 +23,56 @@ constexpr int protossRecharge = 7;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
-constexpr int indexRebuildPeriod = 8;
+constexpr int indexRebuildPeriod = 16;
 constexpr std::size_t maxAppended = 16;
 
-bool isSuicideType(UnitType type)
+enum class Role : unsigned char
 {
-  return type == UnitTypes::Zerg_Scourge || type == UnitTypes::Terran_Vulture_Spider_Mine ||
-         type == UnitTypes::Zerg_Infested_Terran || type == UnitTypes::Protoss_Scarab;
+  attacker,
+  suicide,
+  medic
+};
+
+enum class Recovery : unsigned char
+{
+  none,
+  health,
+  shields
+};
+
+// What each unit type does in a step and what it regains after, by type id.
+struct TypeTraits
+{
+  std::array<Role, 256> role{};
+  std::array<Recovery, 256> recovery{};
+
+  TypeTraits()
+  {
+    for (const UnitType type : {UnitTypes::Zerg_Scourge, UnitTypes::Terran_Vulture_Spider_Mine,
+                                UnitTypes::Zerg_Infested_Terran, UnitTypes::Protoss_Scarab})
+      role[static_cast<std::size_t>(type.getID())] = Role::suicide;
+    role[static_cast<std::size_t>(UnitTypes::Terran_Medic.getID())] = Role::medic;
+    for (int id = 0; id <= UnitTypes::Enum::Unknown; ++id)
+    {
+      const UnitType type(id);
+      if (type.getRace() == Races::Zerg && type != UnitTypes::Zerg_Egg && type != UnitTypes::Zerg_Lurker_Egg &&
+          type != UnitTypes::Zerg_Larva)
+        recovery[static_cast<std::size_t>(id)] = Recovery::health;
+      else if (type.getRace() == Races::Protoss)
+        recovery[static_cast<std::size_t>(id)] = Recovery::shields;
+    }
+  }
+};
+
+const TypeTraits& traits()
+{
+  static const TypeTraits table;
+  return table;
+}
+
+Role roleOf(UnitType type)
+{
+  return traits().role[static_cast<std::size_t>(type.getID())];
 }
 
 TargetFilter targetFilterOf(const SimUnit& unit)
@@ -120,22 +164,18 @@ SimUnit marineFrom(const SimUnit& bunker)
   return marine;
 }
 
-bool regenerates(UnitType type)
-{
-  return type.getRace() == Races::Zerg && type != UnitTypes::Zerg_Egg && type != UnitTypes::Zerg_Lurker_Egg &&
-         type != UnitTypes::Zerg_Larva;
-}
-
 void endStep(std::vector<SimUnit>& side)
 {
+  const TypeTraits& table = traits();
   for (SimUnit& unit : side)
   {
     if (unit.cooldownRemaining > 0)
       --unit.cooldownRemaining;
     unit.healedThisStep = false;
-    if (regenerates(unit.unitType))
+    const Recovery recovery = table.recovery[static_cast<std::size_t>(unit.unitType.getID())];
+    if (recovery == Recovery::health)
       unit.health = std::min(unit.health + zergRegeneration, unit.maxHealth);
-    else if (unit.unitType.getRace() == Races::Protoss)
+    else if (recovery == Recovery::shields)
       unit.shields = std::min(unit.shields + protossRecharge, unit.maxShields);
   }
 }
@@ -269,24 +309,53 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
                                 TargetIndex& enemyIndex)
 {
   enemyIndex.refit(enemy);
+  listPatients(own);
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
-    if (isSuicideType(unit.unitType))
+    const Role role = roleOf(unit.unitType);
+    if (role == Role::suicide)
     {
       if (suicideAttack(unit, enemy, enemyIndex))
       {
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
         ownIndex.erased(static_cast<int>(i));
+        patientErased(static_cast<int>(i));
         continue;
       }
     }
-    else if (unit.unitType == UnitTypes::Terran_Medic)
+    else if (role == Role::medic)
       heal(unit, own);
     else
       attack(unit, enemy, enemyIndex);
     ++i;
   }
+}
+
+void CombatSimulation::listPatients(const std::vector<SimUnit>& own)
+{
+  // Within a side's half-step its units only gain health and only lose the
+  // right to a heal, so the wounded at its start are all a medic can pick.
+  patients.clear();
+  bool medics = false;
+  for (std::size_t i = 0; i < own.size(); ++i)
+  {
+    const SimUnit& unit = own[i];
+    medics = medics || roleOf(unit.unitType) == Role::medic;
+    if (unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep)
+      patients.push_back(static_cast<int>(i));
+  }
+  if (!medics)
+    patients.clear();
+}
+
+void CombatSimulation::patientErased(int index)
+{
+  std::size_t kept = 0;
+  for (const int patient : patients)
+    if (patient != index)
+      patients[kept++] = patient > index ? patient - 1 : patient;
+  patients.resize(kept);
 }
 
 void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
@@ -352,9 +421,10 @@ void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
 {
   SimUnit* patient = nullptr;
   std::int64_t closest = 0;
-  for (SimUnit& candidate : own)
+  for (const int index : patients)
   {
-    if (!candidate.isOrganic || candidate.health >= candidate.maxHealth || candidate.healedThisStep)
+    SimUnit& candidate = own[static_cast<std::size_t>(index)];
+    if (candidate.health >= candidate.maxHealth || candidate.healedThisStep)
       continue;
     const std::int64_t dx = candidate.x - medic.x;
     const std::int64_t dy = candidate.y - medic.y;

@@ -55,6 +55,8 @@ private:
   // Derived from the sides and never copied: see TargetIndex.
   TargetIndex indexA;
   TargetIndex indexB;
+  // Positions in the acting side of the units a medic may heal, in order.
+  std::vector<int> patients;
 
   void rebuildIndexes();
   void advance();
@@ -62,6 +64,8 @@ private:
                 TargetIndex& enemyIndex);
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
+  void listPatients(const std::vector<SimUnit>& own);
+  void patientErased(int index);
   void heal(SimUnit& medic, std::vector<SimUnit>& own);
   static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
 };
