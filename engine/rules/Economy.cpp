@@ -130,7 +130,7 @@ void startHarvest(World& world, UnitState& worker, const UnitState& resource, Re
   slot.miner = worker.id;
   const bool minerals = resource.type.isMineralField();
   setOrder(worker, minerals ? Orders::MiningMinerals : Orders::HarvestGas, resource.id, resource.position);
-  worker.orderTimer = minerals ? kMiningFrames : kGasHarvestFrames;
+  worker.orderTimer = minerals ? kFacingFrames + kMiningFrames : kGasHarvestFrames;
   if (!minerals) world.moveUnit(worker.id, resource.position);
 }
 

@@ -16,6 +16,9 @@ constexpr int kMineralTripAmount = 8;
 constexpr int kGasTripAmount = 8;
 constexpr int kDepletedGasTrip = 2;
 constexpr int kMiningFrames = 75;
+// Turning to face the field before the mining timer starts; with it a trip
+// takes the 80 frames at the field that the real game's measurements show.
+constexpr int kFacingFrames = 5;
 constexpr int kGasHarvestFrames = 37;
 constexpr int kNoDepotRetryFrames = 75;
 

@@ -181,6 +181,7 @@ Steering steerTo(World& world, UnitState& unit, Position goal) {
   unit.position = Position(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
   motion.exactX = x;
   motion.exactY = y;
+  motion.movedFrame = world.frame();
 
   if (motion.nextWaypoint >= motion.waypoints.size()) {
     halt(world, unit);

@@ -114,6 +114,10 @@ void runUnit(World& world, UnitState& unit) {
     else if (isCombatOrder(unit.order) || unit.type == UnitTypes::Terran_Medic) runCombatOrder(world, unit);
   }
   if (unit.alive) runProduction(world, unit);
+  // A unit no order moved this frame stands still, whatever stopped it.
+  if (unit.alive && world.rules().unit(unit.id).movedFrame != world.frame() && (unit.moving || unit.velocityX != 0 ||
+                                                                               unit.velocityY != 0))
+    halt(world, unit);
 }
 
 }  // namespace

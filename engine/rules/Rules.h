@@ -32,6 +32,7 @@ struct UnitRulesState {
   // Sub-pixel position, kept while the unit's pixel position is the rounding of it.
   double exactX = 0.0;
   double exactY = 0.0;
+  int movedFrame = -1;  // the last frame steerTo moved the unit
 
   // Blocker and creep bookkeeping of buildings and resources.
   bool blocking = false;

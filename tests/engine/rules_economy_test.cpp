@@ -45,7 +45,7 @@ TEST_F(MiningFixture, OneTripMinesEightAndCreditsThemAtTheDepot) {
   ASSERT_TRUE(w.runUntil([&] { return w.unit(d).order == Orders::MiningMinerals; }, 200));
   EXPECT_EQ(w.unit(d).orderTarget, field);
   EXPECT_TRUE(w.unit(d).gathering);
-  ASSERT_TRUE(w.runUntil([&] { return w.unit(d).order == Orders::ReturnMinerals; }, kMiningFrames + 1));
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(d).order == Orders::ReturnMinerals; }, kFacingFrames + kMiningFrames + 1));
   EXPECT_EQ(w.unit(d).carry, Carry::Minerals);
   EXPECT_EQ(w.unit(field).resources, 1492);
   EXPECT_EQ(w.player(w.zerg).minerals, before);
@@ -63,7 +63,7 @@ TEST_F(MiningFixture, SecondMinerWaitsAndStartsTheFrameTheFirstFinishes) {
   ASSERT_TRUE(w.runUntil([&] { return w.unit(first).order == Orders::MiningMinerals; }, 200));
   w.command(second, UnitCommandTypes::Gather, field);
   ASSERT_TRUE(w.runUntil([&] { return w.unit(second).order == Orders::WaitForMinerals; }, 200));
-  ASSERT_TRUE(w.runUntil([&] { return w.unit(first).order == Orders::ReturnMinerals; }, kMiningFrames + 1));
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(first).order == Orders::ReturnMinerals; }, kFacingFrames + kMiningFrames + 1));
   EXPECT_EQ(w.unit(second).order, Orders::MiningMinerals);
 }
 
