@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "opponents/Opponents.h"
+
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -161,5 +163,29 @@ TEST_F(FrameCycleGameTest, AnOpeningWantsItsUnreservedGas)
   module.buildQueue.clear();
   run->step(1);
   EXPECT_FALSE(module.gasWanted) << "without an opening the rule never applies";
+}
+TEST_F(FrameCycleGameTest, AWholeGameAgainstARushRunsEveryFrameWithoutFault)
+{
+  Scenario scenario(Scenario::flatMap(64, 64));
+  scenario.seed(11).frameLimit(2400);
+  me = scenario.player("Me", Races::Zerg, quorl::engine::inProcess(module), TilePosition(6, 6));
+  scenario.player("Foe", Races::Zerg, quorl::engine::builtInOpponent("zergling-rush"), TilePosition(52, 52));
+  for (int i = 0; i < 6; ++i)
+  {
+    scenario.resource(UnitTypes::Resource_Mineral_Field, Position(100 + 40 * i, 120), 1500);
+    scenario.resource(UnitTypes::Resource_Mineral_Field, Position(1700 + 40 * i, 1920), 1500);
+  }
+  scenario.meleeStart();
+  run = scenario.start();
+  const quorl::engine::MatchResult& result = run->runToEnd();
+  EXPECT_TRUE(result.over);
+  EXPECT_GT(result.frames, 1000) << result.reason;
+  for (const std::string& line : run->log().lines())
+  {
+    EXPECT_EQ(line.find("crashed"), std::string::npos) << line;
+    EXPECT_EQ(line.find("threw"), std::string::npos) << line;
+  }
+  EXPECT_EQ(selfProfile.player != nullptr, true);
+  EXPECT_GE(enemyProfile.estimatedWorkers, 4.0);
 }
 } // namespace
