@@ -21,9 +21,11 @@ Unitset Game::getUnitsOnTile(int tileX, int tileY, const UnitFilter& pred) const
 {
   if (!TilePosition(tileX, tileY).isValid())
     return Unitset();
+  // Rectangle edges are inclusive: the tile's last pixel is 31 past its first.
   const int left = tileX * TILEPOSITION_SCALE;
   const int top = tileY * TILEPOSITION_SCALE;
-  return getUnitsInRectangle(left, top, left + TILEPOSITION_SCALE, top + TILEPOSITION_SCALE, pred);
+  const int last = TILEPOSITION_SCALE - 1;
+  return getUnitsInRectangle(left, top, left + last, top + last, pred);
 }
 
 Unitset Game::getUnitsOnTile(BWAPI::TilePosition tile, const UnitFilter& pred) const

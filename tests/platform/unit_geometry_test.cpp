@@ -157,7 +157,11 @@ TEST_F(UnitRadius, GameRadiusMeasuresFromThePointToEachBox)
 
 TEST_F(UnitRadius, UnitsOnATileAndNoneOnAnInvalidTile)
 {
+  // Its box starts on the first pixel of tile 4.
+  FakeUnit nextTile(UnitTypes::Zerg_Drone, Position(139, 100));
+  game.units.insert(&nextTile);
   EXPECT_EQ(setOf({&center}), game.getUnitsOnTile(3, 3));
+  EXPECT_EQ(setOf({&nextTile}), game.getUnitsOnTile(4, 3));
   EXPECT_EQ(setOf({&hatchery}), game.getUnitsOnTile(TilePosition(3, 12)));
   EXPECT_TRUE(game.getUnitsOnTile(-1, 3).empty());
   EXPECT_TRUE(game.getUnitsOnTile(TilePositions::None).empty());

@@ -8,48 +8,48 @@
 
 namespace BWAPI
 {
-template <typename _PARAM>
+template <typename Candidate>
 class BestFilter
 {
-  std::function<_PARAM(_PARAM, _PARAM)> pred;
+  std::function<Candidate(Candidate, Candidate)> pred;
 
 public:
-  template <typename _T>
-  BestFilter(const _T& predicate) : pred(predicate)
+  template <typename T>
+  BestFilter(const T& predicate) : pred(predicate)
   {
   }
 
-  template <typename _T>
-  BestFilter<_PARAM>& operator=(const _T& other)
+  template <typename T>
+  BestFilter<Candidate>& operator=(const T& other)
   {
     pred = other;
     return *this;
   }
 
-  template <typename _T>
-  BestFilter<_PARAM> operator&&(const _T& other) const
+  template <typename T>
+  BestFilter<Candidate> operator&&(const T& other) const
   {
-    std::function<_PARAM(_PARAM, _PARAM)> first = pred;
-    std::function<_PARAM(_PARAM, _PARAM)> second = other;
-    return BestFilter<_PARAM>([first, second](_PARAM p1, _PARAM p2) -> _PARAM {
+    std::function<Candidate(Candidate, Candidate)> first = pred;
+    std::function<Candidate(Candidate, Candidate)> second = other;
+    return BestFilter<Candidate>([first, second](Candidate p1, Candidate p2) -> Candidate {
       return second(first(p1, p2), first(p2, p1));
     });
   }
 
-  _PARAM operator()(const _PARAM& p1, const _PARAM& p2) const { return pred(p1, p2); }
+  Candidate operator()(const Candidate& p1, const Candidate& p2) const { return pred(p1, p2); }
 };
 
-template <typename _PARAM>
-BestFilter<_PARAM> Lowest(const CompareFilter<_PARAM, int>& filter)
+template <typename Candidate>
+BestFilter<Candidate> Lowest(const CompareFilter<Candidate, int>& filter)
 {
-  return BestFilter<_PARAM>(
-      [filter](_PARAM p1, _PARAM p2) -> _PARAM { return filter(p2) < filter(p1) ? p2 : p1; });
+  return BestFilter<Candidate>(
+      [filter](Candidate p1, Candidate p2) -> Candidate { return filter(p2) < filter(p1) ? p2 : p1; });
 }
 
-template <typename _PARAM>
-BestFilter<_PARAM> Highest(const CompareFilter<_PARAM, int>& filter)
+template <typename Candidate>
+BestFilter<Candidate> Highest(const CompareFilter<Candidate, int>& filter)
 {
-  return BestFilter<_PARAM>(
-      [filter](_PARAM p1, _PARAM p2) -> _PARAM { return filter(p2) > filter(p1) ? p2 : p1; });
+  return BestFilter<Candidate>(
+      [filter](Candidate p1, Candidate p2) -> Candidate { return filter(p2) > filter(p1) ? p2 : p1; });
 }
 } // namespace BWAPI
