@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace BWAPI;
 using quorl::engine::Scenario;
@@ -187,5 +188,29 @@ TEST_F(FrameCycleGameTest, AWholeGameAgainstARushRunsEveryFrameWithoutFault)
   }
   EXPECT_EQ(selfProfile.player != nullptr, true);
   EXPECT_GE(enemyProfile.estimatedWorkers, 4.0);
+}
+TEST_F(FrameCycleGameTest, AReplayIsOnlyWatched)
+{
+  quorl::engine::World world(Scenario::flatMap(64, 64), 3);
+  const quorl::engine::PlayerIndex watched = world.addPlayer("Me", Races::Zerg, TilePosition(6, 6));
+  world.addPlayer("Foe", Races::Terran, TilePosition(52, 52));
+  world.start();
+  world.createUnit(watched, UnitTypes::Zerg_Drone, Position(300, 300));
+  world.refresh();
+  std::vector<std::unique_ptr<quorl::engine::PlayerModule>> modules;
+  modules.push_back(std::make_unique<quorl::engine::InProcessModule>("module", module));
+  modules.push_back(std::make_unique<quorl::engine::InProcessModule>(
+    "passive", [] { return quorl::engine::makeBuiltInOpponent("passive"); }));
+  quorl::engine::MatchSettings settings;
+  settings.replay = true;
+  quorl::engine::GameLog log;
+  quorl::engine::Match match(world, std::move(modules), settings, log);
+  match.start();
+  for (int frame = 0; frame < 20; ++frame)
+    match.step();
+  EXPECT_EQ(selfProfile.player, nullptr);
+  EXPECT_TRUE(selfProfile.units.empty());
+  EXPECT_EQ(enemyProfile.player, nullptr);
+  EXPECT_DOUBLE_EQ(enemyProfile.estimatedWorkers, 0.0);
 }
 } // namespace
