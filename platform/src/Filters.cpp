@@ -14,11 +14,19 @@ int percent(int value, int maximum)
 {
   return maximum > 0 ? value * 100 / maximum : 0;
 }
+
+Player ownPlayer()
+{
+  return BroodwarPtr != nullptr ? BroodwarPtr->self() : nullptr;
+}
 } // namespace
 
 namespace Filter
 {
-const PtrUnitFilter IsTransport([](Unit u) { return u->getType().spaceProvided() > 0 && u->getType() != UnitTypes::Terran_Bunker; });
+// Bunkers hold units but carry none anywhere.
+const PtrUnitFilter IsTransport([](Unit u) {
+  return u->getType().spaceProvided() > 0 && u->getType() != UnitTypes::Terran_Bunker;
+});
 const PtrUnitFilter CanProduce([](Unit u) { return u->getType().canProduce(); });
 const PtrUnitFilter CanAttack([](Unit u) { return u->getType().canAttack(); });
 const PtrUnitFilter CanMove([](Unit u) { return u->getType().canMove(); });
@@ -102,19 +110,31 @@ const PtrUnitFilter IsUnderDisruptionWeb([](Unit u) { return u->isUnderDisruptio
 const PtrUnitFilter IsUnderStorm([](Unit u) { return u->isUnderStorm(); });
 const PtrUnitFilter IsPowered([](Unit u) { return u->isPowered(); });
 const PtrUnitFilter IsVisible([](Unit u) { return u->isVisible(); });
-const PtrUnitFilter IsEnemy([](Unit u) { return BroodwarPtr != nullptr && BroodwarPtr->self() != nullptr && BroodwarPtr->self()->isEnemy(u->getPlayer()); });
-const PtrUnitFilter IsAlly([](Unit u) { return BroodwarPtr != nullptr && BroodwarPtr->self() != nullptr && BroodwarPtr->self()->isAlly(u->getPlayer()); });
-const PtrUnitFilter IsOwned([](Unit u) { return BroodwarPtr != nullptr && BroodwarPtr->self() != nullptr && u->getPlayer() == BroodwarPtr->self(); });
+const PtrUnitFilter IsEnemy([](Unit u) {
+  const Player self = ownPlayer();
+  return self != nullptr && self->isEnemy(u->getPlayer());
+});
+const PtrUnitFilter IsAlly([](Unit u) {
+  const Player self = ownPlayer();
+  return self != nullptr && self->isAlly(u->getPlayer());
+});
+const PtrUnitFilter IsOwned([](Unit u) {
+  const Player self = ownPlayer();
+  return self != nullptr && u->getPlayer() == self;
+});
 
 const PtrIntCompareUnitFilter HP([](Unit u) { return u->getHitPoints(); });
 const PtrIntCompareUnitFilter MaxHP([](Unit u) { return u->getType().maxHitPoints(); });
-const PtrIntCompareUnitFilter HP_Percent([](Unit u) { return percent(u->getHitPoints(), u->getType().maxHitPoints()); });
+const PtrIntCompareUnitFilter HP_Percent([](Unit u)
+                                         { return percent(u->getHitPoints(), u->getType().maxHitPoints()); });
 const PtrIntCompareUnitFilter Shields([](Unit u) { return u->getShields(); });
 const PtrIntCompareUnitFilter MaxShields([](Unit u) { return u->getType().maxShields(); });
-const PtrIntCompareUnitFilter Shields_Percent([](Unit u) { return percent(u->getShields(), u->getType().maxShields()); });
+const PtrIntCompareUnitFilter Shields_Percent([](Unit u)
+                                              { return percent(u->getShields(), u->getType().maxShields()); });
 const PtrIntCompareUnitFilter Energy([](Unit u) { return u->getEnergy(); });
 const PtrIntCompareUnitFilter MaxEnergy([](Unit u) { return u->getPlayer()->maxEnergy(u->getType()); });
-const PtrIntCompareUnitFilter Energy_Percent([](Unit u) { return percent(u->getEnergy(), u->getPlayer()->maxEnergy(u->getType())); });
+const PtrIntCompareUnitFilter
+    Energy_Percent([](Unit u) { return percent(u->getEnergy(), u->getPlayer()->maxEnergy(u->getType())); });
 const PtrIntCompareUnitFilter Armor([](Unit u) { return u->getPlayer()->armor(u->getType()); });
 const PtrIntCompareUnitFilter MineralPrice([](Unit u) { return u->getType().mineralPrice(); });
 const PtrIntCompareUnitFilter GasPrice([](Unit u) { return u->getType().gasPrice(); });
@@ -127,14 +147,16 @@ const PtrIntCompareUnitFilter SpaceProvided([](Unit u) { return u->getType().spa
 const PtrIntCompareUnitFilter BuildScore([](Unit u) { return u->getType().buildScore(); });
 const PtrIntCompareUnitFilter DestroyScore([](Unit u) { return u->getType().destroyScore(); });
 const PtrIntCompareUnitFilter SightRange([](Unit u) { return u->getPlayer()->sightRange(u->getType()); });
-const PtrIntCompareUnitFilter WeaponCooldown([](Unit u) { return std::max(u->getGroundWeaponCooldown(), u->getAirWeaponCooldown()); });
+const PtrIntCompareUnitFilter
+    WeaponCooldown([](Unit u) { return std::max(u->getGroundWeaponCooldown(), u->getAirWeaponCooldown()); });
 const PtrIntCompareUnitFilter Resources([](Unit u) { return u->getResources(); });
 const PtrIntCompareUnitFilter ResourceGroup([](Unit u) { return u->getResourceGroup(); });
 const PtrIntCompareUnitFilter AcidSporeCount([](Unit u) { return u->getAcidSporeCount(); });
 const PtrIntCompareUnitFilter InterceptorCount([](Unit u) { return u->getInterceptorCount(); });
 const PtrIntCompareUnitFilter ScarabCount([](Unit u) { return u->getScarabCount(); });
 const PtrIntCompareUnitFilter SpiderMineCount([](Unit u) { return u->getSpiderMineCount(); });
-const PtrIntCompareUnitFilter MaxWeaponCooldown([](Unit u) { return u->getPlayer()->weaponDamageCooldown(u->getType()); });
+const PtrIntCompareUnitFilter MaxWeaponCooldown([](Unit u)
+                                                { return u->getPlayer()->weaponDamageCooldown(u->getType()); });
 const PtrIntCompareUnitFilter SpellCooldown([](Unit u) { return u->getSpellCooldown(); });
 const PtrIntCompareUnitFilter DefenseMatrixPoints([](Unit u) { return u->getDefenseMatrixPoints(); });
 const PtrIntCompareUnitFilter DefenseMatrixTime([](Unit u) { return u->getDefenseMatrixTimer(); });
@@ -154,11 +176,16 @@ const PtrIntCompareUnitFilter GetTop([](Unit u) { return u->getTop(); });
 const PtrIntCompareUnitFilter GetRight([](Unit u) { return u->getRight(); });
 const PtrIntCompareUnitFilter GetBottom([](Unit u) { return u->getBottom(); });
 
-const CompareFilter<Unit, UpgradeType, UpgradeType (*)(Unit)> ArmorUpgrade([](Unit u) -> UpgradeType { return u->getType().armorUpgrade(); });
-const CompareFilter<Unit, double, double (*)(Unit)> TopSpeed([](Unit u) -> double { return u->getPlayer()->topSpeed(u->getType()); });
-const CompareFilter<Unit, UnitSizeType, UnitSizeType (*)(Unit)> SizeType([](Unit u) -> UnitSizeType { return u->getType().size(); });
-const CompareFilter<Unit, WeaponType, WeaponType (*)(Unit)> GroundWeapon([](Unit u) -> WeaponType { return u->getType().groundWeapon(); });
-const CompareFilter<Unit, WeaponType, WeaponType (*)(Unit)> AirWeapon([](Unit u) -> WeaponType { return u->getType().airWeapon(); });
+const CompareFilter<Unit, UpgradeType, UpgradeType (*)(Unit)> ArmorUpgrade([](Unit u) -> UpgradeType
+                                                                           { return u->getType().armorUpgrade(); });
+const CompareFilter<Unit, double, double (*)(Unit)> TopSpeed([](Unit u) -> double
+                                                             { return u->getPlayer()->topSpeed(u->getType()); });
+const CompareFilter<Unit, UnitSizeType, UnitSizeType (*)(Unit)> SizeType([](Unit u) -> UnitSizeType
+                                                                         { return u->getType().size(); });
+const CompareFilter<Unit, WeaponType, WeaponType (*)(Unit)> GroundWeapon([](Unit u) -> WeaponType
+                                                                         { return u->getType().groundWeapon(); });
+const CompareFilter<Unit, WeaponType, WeaponType (*)(Unit)> AirWeapon([](Unit u) -> WeaponType
+                                                                      { return u->getType().airWeapon(); });
 const CompareFilter<Unit, UnitType, UnitType (*)(Unit)> GetType([](Unit u) -> UnitType { return u->getType(); });
 const CompareFilter<Unit, UnitType, UnitType (*)(Unit)> BuildType([](Unit u) -> UnitType { return u->getBuildType(); });
 const CompareFilter<Unit, Race, Race (*)(Unit)> GetRace([](Unit u) -> Race { return u->getType().getRace(); });
@@ -166,6 +193,7 @@ const CompareFilter<Unit, Player, Player (*)(Unit)> GetPlayer([](Unit u) -> Play
 const CompareFilter<Unit, Unit, Unit (*)(Unit)> Target([](Unit u) -> Unit { return u->getTarget(); });
 const CompareFilter<Unit, Unit, Unit (*)(Unit)> OrderTarget([](Unit u) -> Unit { return u->getOrderTarget(); });
 const CompareFilter<Unit, Order, Order (*)(Unit)> CurrentOrder([](Unit u) -> Order { return u->getOrder(); });
-const CompareFilter<Unit, Order, Order (*)(Unit)> SecondaryOrder([](Unit u) -> Order { return u->getSecondaryOrder(); });
+const CompareFilter<Unit, Order, Order (*)(Unit)> SecondaryOrder([](Unit u) -> Order
+                                                                 { return u->getSecondaryOrder(); });
 } // namespace Filter
 } // namespace BWAPI
