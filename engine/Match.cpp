@@ -35,6 +35,13 @@ void dispatch(BWAPI::AIModule& module, const BWAPI::Event& event) {
   }
 }
 
+// Crashed modules are never called again, not even to be freed: their memory
+// may be broken. They stay here, reachable, for the rest of the process.
+void quarantine(std::unique_ptr<PlayerModule> module) {
+  static std::vector<PlayerModule*>* const crashed = new std::vector<PlayerModule*>();
+  crashed->push_back(module.release());
+}
+
 const char* eventName(BWAPI::EventType::Enum type) {
   switch (type) {
     case Enum::MatchStart: return "onStart";
@@ -92,8 +99,7 @@ Match::~Match() {
   for (std::size_t player = 0; player < seats_.size(); ++player) {
     Seat& seat = seats_[player];
     if (seat.crashed) {
-      // Its memory may be broken: never call into it again, not even to free it.
-      static_cast<void>(seat.module.release());
+      quarantine(std::move(seat.module));
       continue;
     }
     const CallbackOutcome outcome = guardedCall([&seat, this, player] {
@@ -104,7 +110,7 @@ Match::~Match() {
     if (!outcome.ok()) {
       log_.add(world_.frame(), world_.player(static_cast<PlayerIndex>(player)).name + " " + outcome.reason +
                                    " while being destroyed");
-      if (outcome.kind == CallbackOutcome::Kind::Crashed) static_cast<void>(seat.module.release());
+      if (outcome.kind == CallbackOutcome::Kind::Crashed) quarantine(std::move(seat.module));
     }
   }
 }

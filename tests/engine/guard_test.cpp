@@ -18,7 +18,15 @@ using testing::RecordingModule;
 
 enum class Fault { Throw, ThrowOther, NullWrite, DivideByZero, RaiseBus, RaiseIll };
 
-void commit(Fault fault) {
+// The faults are deliberate: the undefined-behaviour sanitizer must let them
+// reach the processor.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUORL_DELIBERATE_FAULT __attribute__((no_sanitize("undefined")))
+#else
+#define QUORL_DELIBERATE_FAULT
+#endif
+
+QUORL_DELIBERATE_FAULT void commit(Fault fault) {
   switch (fault) {
     case Fault::Throw:
       throw std::runtime_error("boom");
