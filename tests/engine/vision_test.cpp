@@ -200,5 +200,45 @@ TEST(FogTest, NeutralUnitsAreAllAccessibleOnFrameZeroOnly) {
   EXPECT_EQ(module.callsSince(before), evaded);
 }
 
+struct DetectionCase {
+  const char* name;
+  bool burrowed;   // else cloaked
+  bool detector;   // an Overlord of the viewer stands beside the drone
+  bool exists;
+  bool detected;
+};
+
+class DetectionTest : public ::testing::TestWithParam<DetectionCase> {};
+
+// An enemy zergling two tiles from the viewer's drone, burrowed or cloaked.
+TEST_P(DetectionTest, HiddenEnemiesNeedADetector) {
+  const DetectionCase& c = GetParam();
+  Scenario scenario(Scenario::flatMap(32, 16));
+  const int me = scenario.player("Me", Races::Zerg);
+  const int foe = scenario.player("Foe", Races::Zerg);
+  scenario.unit(me, UnitTypes::Zerg_Drone, tileCentre(5, 5));
+  if (c.detector) scenario.unit(me, UnitTypes::Zerg_Overlord, tileCentre(4, 5));
+  const int hidden = scenario.unit(foe, UnitTypes::Zerg_Zergling, tileCentre(7, 5));
+  scenario.at(1, [&c](World& world) {
+    UnitState& zergling = world.unit(world.units().back().id);
+    zergling.burrowed = c.burrowed;
+    zergling.cloaked = !c.burrowed;
+  });
+  auto run = scenario.start();
+  run->step(30);
+  Unit seen = run->view(me).getUnit(run->unitId(hidden));
+  EXPECT_EQ(seen->exists(), c.exists);
+  EXPECT_EQ(seen->isDetected(), c.detected);
+  // The owner always knows its own unit.
+  EXPECT_TRUE(run->view(foe).getUnit(run->unitId(hidden))->isDetected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetectionTest,
+                         ::testing::Values(DetectionCase{"burrowedUndetected", true, false, false, false},
+                                           DetectionCase{"burrowedDetected", true, true, true, true},
+                                           DetectionCase{"cloakedUndetected", false, false, true, false},
+                                           DetectionCase{"cloakedDetected", false, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quorl::engine
