@@ -70,9 +70,9 @@ const TypeTraits& traits()
   return table;
 }
 
-Role roleOf(UnitType type)
+Role roleOf(const TypeTraits& table, UnitType type)
 {
-  return traits().role[static_cast<std::size_t>(type.getID())];
+  return table.role[static_cast<std::size_t>(type.getID())];
 }
 
 TargetFilter targetFilterOf(const SimUnit& unit)
@@ -295,32 +295,43 @@ void CombatSimulation::rebuildIndexes()
 {
   indexA.rebuild(sideA);
   indexB.rebuild(sideB);
+  // Medics only ever leave a side, so this holds until the next rebuild.
+  const TypeTraits& table = traits();
+  const auto hasMedic = [&table](const std::vector<SimUnit>& side) {
+    return std::any_of(side.begin(), side.end(),
+                       [&table](const SimUnit& unit) { return roleOf(table, unit.unitType) == Role::medic; });
+  };
+  medicsA = hasMedic(sideA);
+  medicsB = hasMedic(sideB);
 }
 
 void CombatSimulation::advance()
 {
-  playSide(sideA, indexA, sideB, indexB);
-  playSide(sideB, indexB, sideA, indexA);
+  playSide(sideA, indexA, medicsA, sideB, indexB);
+  playSide(sideB, indexB, medicsB, sideA, indexA);
   endStep(sideA);
   endStep(sideB);
 }
 
-void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, std::vector<SimUnit>& enemy,
-                                TargetIndex& enemyIndex)
+void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics,
+                                std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
 {
+  const TypeTraits& table = traits();
   enemyIndex.refit(enemy);
-  listPatients(own);
+  if (medics)
+    listPatients(own);
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
-    const Role role = roleOf(unit.unitType);
+    const Role role = roleOf(table, unit.unitType);
     if (role == Role::suicide)
     {
       if (suicideAttack(unit, enemy, enemyIndex))
       {
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
         ownIndex.erased(static_cast<int>(i));
-        patientErased(static_cast<int>(i));
+        if (medics)
+          patientErased(static_cast<int>(i));
         continue;
       }
     }
@@ -337,16 +348,12 @@ void CombatSimulation::listPatients(const std::vector<SimUnit>& own)
   // Within a side's half-step its units only gain health and only lose the
   // right to a heal, so the wounded at its start are all a medic can pick.
   patients.clear();
-  bool medics = false;
   for (std::size_t i = 0; i < own.size(); ++i)
   {
     const SimUnit& unit = own[i];
-    medics = medics || roleOf(unit.unitType) == Role::medic;
     if (unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep)
       patients.push_back(static_cast<int>(i));
   }
-  if (!medics)
-    patients.clear();
 }
 
 void CombatSimulation::patientErased(int index)

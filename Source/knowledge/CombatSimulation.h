@@ -55,12 +55,14 @@ private:
   // Derived from the sides and never copied: see TargetIndex.
   TargetIndex indexA;
   TargetIndex indexB;
+  bool medicsA = false;
+  bool medicsB = false;
   // Positions in the acting side of the units a medic may heal, in order.
   std::vector<int> patients;
 
   void rebuildIndexes();
   void advance();
-  void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, std::vector<SimUnit>& enemy,
+  void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics, std::vector<SimUnit>& enemy,
                 TargetIndex& enemyIndex);
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
