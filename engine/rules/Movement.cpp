@@ -16,8 +16,6 @@ using namespace BWAPI;
 namespace {
 
 constexpr double kUpgradedMinimumSpeed = 853.0 / 256.0;
-constexpr int kRepathDistance = 48;
-constexpr int kRepathFrames = 48;
 constexpr double kWaypointReach = 2.0;
 
 UpgradeType speedUpgradeOf(UnitType type) {
@@ -43,7 +41,6 @@ void planPath(World& world, UnitState& unit, UnitRulesState& motion, Position go
   RulesState& rules = world.rules();
   motion.goal = goal;
   motion.pathVersion = rules.nav().version();
-  motion.pathFrame = world.frame();
   motion.nextWaypoint = 0;
   if (unit.isFlying())
     motion.waypoints = {toPx(goal)};
@@ -51,12 +48,15 @@ void planPath(World& world, UnitState& unit, UnitRulesState& motion, Position go
     motion.waypoints = rules.paths().findPath(toPx(unit.position), toPx(goal));
 }
 
+// A goal that moved (a chased unit) keeps the path when the path's last leg
+// can simply be bent to it; only a goal out of that line's sight needs a search.
 bool needsNewPath(const World& world, const UnitState& unit, const UnitRulesState& motion, Position goal) {
   if (motion.goal == Positions::None || motion.waypoints.empty()) return true;
   if (motion.goal == goal) return false;
   if (unit.isFlying()) return true;
-  const int moved = approxLength(goal.x - motion.goal.x, goal.y - motion.goal.y);
-  return moved > kRepathDistance || world.frame() - motion.pathFrame > kRepathFrames;
+  const PxPoint from = motion.nextWaypoint + 1 < motion.waypoints.size() ? motion.waypoints[motion.waypoints.size() - 2]
+                                                                          : toPx(unit.position);
+  return !world.rules().nav().lineOfSight(from, toPx(goal));
 }
 
 }  // namespace

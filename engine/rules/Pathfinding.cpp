@@ -16,6 +16,9 @@ constexpr std::uint32_t kDiagonalCost = 14;
 constexpr int kLineStepPx = 4;
 constexpr std::size_t kCacheCapacity = 512;
 constexpr int kGoalSearchRadius = 64;
+constexpr std::size_t kPathsPerGoal = 8;
+constexpr std::size_t kJoinableWaypoints = 3;
+constexpr int kJoinRadiusPx = 48;
 
 std::uint32_t octile(int dx, int dy) {
   dx = std::abs(dx);
@@ -43,10 +46,6 @@ NavGrid::NavGrid(int walkWidth, int walkHeight, const std::vector<std::uint8_t>&
   for (std::size_t i = 0; i < count; ++i) walkable_[i] = walkable[i] ? 1 : 0;
   for (int cy = 0; cy < height_; ++cy)
     for (int cx = 0; cx < width_; ++cx) refreshCell(cx, cy);
-}
-
-bool NavGrid::passable(int cx, int cy) const {
-  return inside(cx, cy) && passable_[static_cast<std::size_t>(cy) * width_ + cx] != 0;
 }
 
 bool NavGrid::lineOfSight(PxPoint a, PxPoint b) const {
@@ -147,6 +146,7 @@ std::vector<PxPoint> PathFinder::findPath(PxPoint start, PxPoint goal) {
   if (cacheVersion_ != grid_.version()) {
     cache_.clear();
     cacheOrder_.clear();
+    byGoal_.clear();
     cacheVersion_ = grid_.version();
   }
 
@@ -161,6 +161,10 @@ std::vector<PxPoint> PathFinder::findPath(PxPoint start, PxPoint goal) {
     ++cacheHits_;
     return hit->second;
   }
+  if (std::vector<PxPoint> joined; joinKnownPath(start, goal, joined)) {
+    ++joins_;
+    return joined;
+  }
 
   const int component = grid_.component(startCell.x, startCell.y);
   Cell goalCell{std::clamp(goal.x / NavGrid::kCellPx, 0, grid_.width() - 1),
@@ -174,7 +178,7 @@ std::vector<PxPoint> PathFinder::findPath(PxPoint start, PxPoint goal) {
   ++searches_;
   const std::vector<Cell> cells = searchCells(startCell, goalCell);
   std::vector<PxPoint> path = smooth(start, cells, finalPoint);
-  remember(key, path);
+  remember(key, start, goal, path);
   return path;
 }
 
@@ -283,13 +287,33 @@ std::vector<PxPoint> PathFinder::smooth(PxPoint start, const std::vector<Cell>& 
   return waypoints;
 }
 
-void PathFinder::remember(std::uint64_t key, const std::vector<PxPoint>& path) {
+void PathFinder::remember(std::uint64_t key, PxPoint start, PxPoint goal, const std::vector<PxPoint>& path) {
   if (cache_.size() >= kCacheCapacity) {
     cache_.erase(cacheOrder_.front());
     cacheOrder_.pop_front();
+    if (byGoal_.size() >= kCacheCapacity) byGoal_.clear();
   }
   cache_.emplace(key, path);
   cacheOrder_.push_back(key);
+  if (path.size() < 2) return;
+  auto& paths = byGoal_[{goal.x, goal.y}];
+  if (paths.size() >= kPathsPerGoal) paths.pop_front();
+  paths.push_back({start, path});
+}
+
+bool PathFinder::joinKnownPath(PxPoint start, PxPoint goal, std::vector<PxPoint>& path) const {
+  const auto known = byGoal_.find({goal.x, goal.y});
+  if (known == byGoal_.end()) return false;
+  for (auto it = known->second.rbegin(); it != known->second.rend(); ++it) {
+    if (std::abs(it->start.x - start.x) > kJoinRadiusPx || std::abs(it->start.y - start.y) > kJoinRadiusPx) continue;
+    const std::vector<PxPoint>& candidate = it->points;
+    for (std::size_t i = 0; i < std::min(kJoinableWaypoints, candidate.size() - 1); ++i) {
+      if (!grid_.lineOfSight(start, candidate[i])) continue;
+      path.assign(candidate.begin() + static_cast<std::ptrdiff_t>(i), candidate.end());
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace quorl::engine

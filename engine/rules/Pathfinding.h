@@ -30,7 +30,9 @@ class NavGrid {
   int width() const { return width_; }
   int height() const { return height_; }
   bool inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < width_ && cy < height_; }
-  bool passable(int cx, int cy) const;
+  bool passable(int cx, int cy) const {
+    return inside(cx, cy) && passable_[static_cast<std::size_t>(cy) * width_ + cx] != 0;
+  }
   bool passableAt(PxPoint p) const { return passable(p.x / kCellPx, p.y / kCellPx); }
   // True when a point unit can go straight from a to b.
   bool lineOfSight(PxPoint a, PxPoint b) const;
@@ -74,6 +76,7 @@ class PathFinder {
 
   std::uint64_t searches() const { return searches_; }
   std::uint64_t cacheHits() const { return cacheHits_; }
+  std::uint64_t joins() const { return joins_; }
 
  private:
   struct Cell {
@@ -84,7 +87,8 @@ class PathFinder {
   bool nearestInComponent(Cell from, int component, Cell& found) const;
   std::vector<Cell> searchCells(Cell start, Cell goal);
   std::vector<PxPoint> smooth(PxPoint start, const std::vector<Cell>& cells, PxPoint goal) const;
-  void remember(std::uint64_t key, const std::vector<PxPoint>& path);
+  void remember(std::uint64_t key, PxPoint start, PxPoint goal, const std::vector<PxPoint>& path);
+  bool joinKnownPath(PxPoint start, PxPoint goal, std::vector<PxPoint>& path) const;
 
   const NavGrid& grid_;
   std::vector<std::uint32_t> cost_;
@@ -95,8 +99,17 @@ class PathFinder {
   std::uint32_t cacheVersion_ = 0;
   std::map<std::uint64_t, std::vector<PxPoint>> cache_;
   std::deque<std::uint64_t> cacheOrder_;
+  // Recent paths by goal: a unit that starts near one of them and can see
+  // one of its first waypoints joins it instead of searching (a group sent
+  // to one place).
+  struct KnownPath {
+    PxPoint start;
+    std::vector<PxPoint> points;
+  };
+  std::map<std::pair<int, int>, std::deque<KnownPath>> byGoal_;
   std::uint64_t searches_ = 0;
   std::uint64_t cacheHits_ = 0;
+  std::uint64_t joins_ = 0;
 };
 
 }  // namespace quorl::engine

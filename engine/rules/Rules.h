@@ -27,7 +27,6 @@ struct UnitRulesState {
   std::size_t nextWaypoint = 0;
   BWAPI::Position goal = BWAPI::Positions::None;
   std::uint32_t pathVersion = 0;
-  int pathFrame = 0;
   double speed = 0.0;  // current speed in px/frame
   // Sub-pixel position, kept while the unit's pixel position is the rounding of it.
   double exactX = 0.0;

@@ -161,5 +161,20 @@ TEST(Pathfinding, RepeatedQueriesComeFromTheCache) {
   EXPECT_EQ(finder.cacheHits(), 1u);
 }
 
+TEST(Pathfinding, AGroupSentToOnePlaceSharesOneSearch) {
+  const NavGrid grid = gridFrom(kWallWithGap);
+  PathFinder finder(grid);
+  const PxPoint goal = centreOf(0, 4);
+  const auto first = finder.findPath(centreOf(0, 0), goal);
+  const PxPoint neighbour = centreOf(1, 1);
+  const auto second = finder.findPath(neighbour, goal);
+  EXPECT_EQ(finder.searches(), 1u);
+  EXPECT_EQ(finder.joins(), 1u);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.back(), goal);
+  EXPECT_TRUE(walkable(grid, neighbour, second));
+  EXPECT_LE(second.size(), first.size());
+}
+
 }  // namespace
 }  // namespace quorl::engine
