@@ -61,6 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"notABuilding", UnitTypes::Zerg_Drone, {30, 20}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BuildLocationTest, FindsAPlaceThatCanBuildHereAccepts) {
+  Scenario scenario(Scenario::flatMap(48, 32));
+  const int me = scenario.player("Me", Races::Zerg);
+  scenario.unit(me, UnitTypes::Zerg_Hatchery, Position(20 * 32, 15 * 32 + 16));
+  scenario.unit(me, UnitTypes::Zerg_Drone, Position(20 * 32, 19 * 32));
+  auto run = scenario.start();
+  run->step(1);
+  GameView& view = run->actAs(me);
+  for (const UnitType type : {UnitTypes::Zerg_Spawning_Pool, UnitTypes::Zerg_Hatchery, UnitTypes::Zerg_Creep_Colony}) {
+    SCOPED_TRACE(type.getName());
+    const TilePosition found = view.getBuildLocation(type, TilePosition(20, 15));
+    ASSERT_TRUE(found.isValid());
+    EXPECT_TRUE(view.canBuildHere(found, type, view.getUnit(1)));
+  }
+  EXPECT_EQ(view.getBuildLocation(UnitTypes::Zerg_Drone, TilePosition(20, 15)), TilePositions::Invalid);
+}
+
 TEST(HasPathTest, GroundConnectsOnlyWhatWalkableTilesConnect) {
   MapData map = Scenario::flatMap(32, 16);
   // A wall of unwalkable walk tiles down column of build tile 16.
