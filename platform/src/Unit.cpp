@@ -97,6 +97,8 @@ int UnitInterface::getDistance(PositionOrUnit target) const
 
 bool UnitInterface::hasPath(PositionOrUnit target) const
 {
+  if (BroodwarPtr == nullptr)
+    return false;
   BroodwarPtr->setLastError();
   if (target.isUnit() && target.getUnit() == nullptr)
     return BroodwarPtr->setLastError(Errors::Invalid_Parameter);
@@ -117,7 +119,7 @@ int UnitInterface::getSpaceRemaining() const
 
 Unitset UnitInterface::getUnitsInRadius(int radius, const UnitFilter& pred) const
 {
-  if (!exists())
+  if (BroodwarPtr == nullptr || !exists())
     return Unitset();
   Unitset inRange;
   const int reach = radius + searchMargin;
@@ -134,7 +136,7 @@ Unitset UnitInterface::getUnitsInRadius(int radius, const UnitFilter& pred) cons
 // beyond the minimum range, and of a kind (air or ground) the weapon targets.
 Unitset UnitInterface::getUnitsInWeaponRange(WeaponType weapon, const UnitFilter& pred) const
 {
-  if (!exists() || getPlayer() == nullptr)
+  if (BroodwarPtr == nullptr || !exists() || getPlayer() == nullptr)
     return Unitset();
   const int maxRange = getPlayer()->weaponMaxRange(weapon);
   const int minRange = weapon.minRange();
@@ -158,7 +160,7 @@ Unitset UnitInterface::getUnitsInWeaponRange(WeaponType weapon, const UnitFilter
 
 Unit UnitInterface::getClosestUnit(const UnitFilter& pred, int radius) const
 {
-  if (!exists())
+  if (BroodwarPtr == nullptr || !exists())
     return nullptr;
   const UnitInterface* self = this;
   const UnitFilter nearby = [self, pred, radius](Unit u) {

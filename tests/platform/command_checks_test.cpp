@@ -16,7 +16,8 @@ using quorl::test::FakePlayer;
 using quorl::test::FakeUnit;
 
 // An own Zerg base: a hatchery with one larva, a drone, a spawning pool, a
-// hydralisk and a mineral field; 8/18 supply and the money each case sets.
+// hydralisk and a mineral field, an enemy marine; 8/18 supply and the money
+// each case sets.
 class CommandChecks : public testing::Test
 {
 public:
@@ -60,6 +61,7 @@ public:
   FakeUnit pool{UnitTypes::Zerg_Spawning_Pool, Position(600, 300), &own};
   FakeUnit hydralisk{UnitTypes::Zerg_Hydralisk, Position(500, 500), &own};
   FakeUnit mineral{UnitTypes::Resource_Mineral_Field, Position(200, 400), &nature};
+  FakeUnit marine{UnitTypes::Terran_Marine, Position(520, 500), &foe};
 };
 
 struct MorphCase
@@ -300,4 +302,105 @@ TEST_F(CommandChecks, GroupCommandsReachEveryMember)
   EXPECT_EQ(Position(64, 64), hydralisk.accepted[0].getTargetPosition());
   EXPECT_EQ(&hydralisk, hydralisk.accepted[0].getUnit());
 }
+struct IssueCase
+{
+  const char* name;
+  std::function<void(CommandChecks&)> arrange;
+  std::function<bool(CommandChecks&)> issue;
+  bool accepted;
+  Error error;
+  UnitCommandType recorded;
+};
+
+class IssuedCommand : public CommandChecks, public testing::WithParamInterface<IssueCase>
+{
+};
+
+// Every command the module gives, once accepted and once refused: the
+// refusal answers false, sets the error and records nothing.
+TEST_P(IssuedCommand, IsAcceptedOnlyWhenItsCheckPasses)
+{
+  const IssueCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  money(1000, 1000);
+  c.arrange(*this);
+  std::size_t before = 0;
+  for (FakeUnit* u : {&hatchery, &larva, &drone, &pool, &hydralisk})
+    before += u->accepted.size();
+  EXPECT_EQ(c.accepted, c.issue(*this));
+  EXPECT_EQ(c.error, lastError());
+  std::size_t after = 0;
+  UnitCommandType last = UnitCommandTypes::None;
+  for (FakeUnit* u : {&hatchery, &larva, &drone, &pool, &hydralisk})
+  {
+    after += u->accepted.size();
+    if (!u->accepted.empty())
+      last = u->accepted.back().getType();
+  }
+  EXPECT_EQ(before + (c.accepted ? 1 : 0), after);
+  if (c.accepted)
+  {
+    EXPECT_EQ(c.recorded, last);
+  }
+}
+
+void nothing(CommandChecks&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IssuedCommand,
+    testing::Values(
+        IssueCase{"attack move", nothing, [](CommandChecks& t) { return t.hydralisk.attack(Position(50, 50)); }, true,
+                  Errors::None, UnitCommandTypes::Attack_Move},
+        IssueCase{"attack move without a weapon", nothing,
+                  [](CommandChecks& t) { return t.larva.attack(Position(50, 50)); }, false,
+                  Errors::Incompatible_UnitType, UnitCommandTypes::None},
+        IssueCase{"attack an enemy", nothing,
+                  [](CommandChecks& t) { return t.hydralisk.attack(&t.marine); }, true, Errors::None, UnitCommandTypes::Attack_Unit},
+        IssueCase{"attack a unit that is gone", [](CommandChecks& t) { t.marine.alive = false; },
+                  [](CommandChecks& t) { return t.hydralisk.attack(&t.marine); }, false, Errors::Unit_Does_Not_Exist, UnitCommandTypes::None},
+        IssueCase{"build a pool", [](CommandChecks& t) {
+                    t.game.placementRule = [](TilePosition, UnitType, Unit) { return true; };
+                  },
+                  [](CommandChecks& t) { return t.drone.build(UnitTypes::Zerg_Spawning_Pool, TilePosition(20, 20)); },
+                  true, Errors::None, UnitCommandTypes::Build},
+        IssueCase{"build where it cannot stand", nothing,
+                  [](CommandChecks& t) { return t.drone.build(UnitTypes::Zerg_Spawning_Pool, TilePosition(20, 20)); },
+                  false, Errors::Unbuildable_Location, UnitCommandTypes::None},
+        IssueCase{"morph a larva", nothing, [](CommandChecks& t) { return t.larva.morph(UnitTypes::Zerg_Overlord); },
+                  true, Errors::None, UnitCommandTypes::Morph},
+        IssueCase{"morph a larva without money", [](CommandChecks& t) { t.money(99, 0); },
+                  [](CommandChecks& t) { return t.larva.morph(UnitTypes::Zerg_Overlord); }, false,
+                  Errors::Insufficient_Minerals, UnitCommandTypes::None},
+        IssueCase{"research", nothing, [](CommandChecks& t) { return t.hatchery.research(TechTypes::Burrowing); }, true,
+                  Errors::None, UnitCommandTypes::Research},
+        IssueCase{"research at the wrong building", nothing,
+                  [](CommandChecks& t) { return t.pool.research(TechTypes::Burrowing); }, false,
+                  Errors::Incompatible_UnitType, UnitCommandTypes::None},
+        IssueCase{"upgrade", [](CommandChecks& t) { t.withPool(); },
+                  [](CommandChecks& t) { return t.pool.upgrade(UpgradeTypes::Metabolic_Boost); }, true, Errors::None,
+                  UnitCommandTypes::Upgrade},
+        IssueCase{"upgrade while busy", [](CommandChecks& t) {
+                    t.withPool();
+                    t.pool.idle = false;
+                  },
+                  [](CommandChecks& t) { return t.pool.upgrade(UpgradeTypes::Metabolic_Boost); }, false,
+                  Errors::Unit_Busy, UnitCommandTypes::None},
+        IssueCase{"right click the ground", nothing,
+                  [](CommandChecks& t) { return t.drone.rightClick(Position(70, 70)); }, true, Errors::None,
+                  UnitCommandTypes::Right_Click_Position},
+        IssueCase{"right click a mineral", nothing, [](CommandChecks& t) { return t.drone.rightClick(&t.mineral); },
+                  true, Errors::None, UnitCommandTypes::Right_Click_Unit},
+        IssueCase{"right click with a pool", nothing,
+                  [](CommandChecks& t) { return t.pool.rightClick(Position(70, 70)); }, false,
+                  Errors::Incompatible_State, UnitCommandTypes::None},
+        IssueCase{"lurker burrows without the research",
+                  [](CommandChecks& t) { t.hydralisk.type = UnitTypes::Zerg_Lurker; },
+                  [](CommandChecks& t) { return t.hydralisk.burrow(); }, true, Errors::None,
+                  UnitCommandTypes::Burrow},
+        IssueCase{"an unfinished unit takes no orders", [](CommandChecks& t) { t.drone.completed = false; },
+                  [](CommandChecks& t) { return t.drone.stop(); }, false, Errors::Incompatible_State,
+                  UnitCommandTypes::None},
+        IssueCase{"the enemy's unit takes no orders", [](CommandChecks& t) { t.drone.owner = &t.foe; },
+                  [](CommandChecks& t) { return t.drone.stop(); }, false, Errors::Unit_Not_Owned,
+                  UnitCommandTypes::None}));
 } // namespace
