@@ -9,6 +9,8 @@ namespace
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
 constexpr std::size_t treeThreshold = 32;
 constexpr int leafSize = 8;
+constexpr int flyersMask = 1;
+constexpr int groundMask = 2;
 
 bool isBetter(std::int64_t distance, int index, const TargetChoice& best)
 {
@@ -67,8 +69,7 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   for (int position = 0; position < count; ++position)
     orderOfSlot[order[position]] = position;
   const std::size_t leaves = leafBegin.size();
-  for (std::vector<int>* column : {&leafLeft, &leafTop, &leafRight, &leafBottom, &leafLowestIndex, &leafFlyers,
-                                   &leafGroundUnits})
+  for (std::vector<int>* column : {&leafLeft, &leafTop, &leafRight, &leafBottom, &leafLowestIndex, &leafLayers})
     column->resize(leaves);
   leafBound.resize(leaves);
 }
@@ -128,8 +129,7 @@ void TargetIndex::refitLeaf(std::size_t leaf)
   leafTop[leaf] = top;
   leafBottom[leaf] = bottom;
   leafLowestIndex[leaf] = lowest;
-  leafFlyers[leaf] = flyers;
-  leafGroundUnits[leaf] = groundUnits;
+  leafLayers[leaf] = (flyers > 0 ? flyersMask : 0) | (groundUnits > 0 ? groundMask : 0);
 }
 
 void TargetIndex::refit(const std::vector<SimUnit>& side)
@@ -199,19 +199,22 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   // Measure every box, scan the nearest one, then the others that could
   // still hold a unit at least as near.
   const std::size_t leaves = leafBegin.size();
-  std::size_t nearestLeaf = 0;
-  std::int64_t nearestBound = noDistance;
+  const int wanted = (filter.hitsAir ? flyersMask : 0) | (filter.hitsGround ? groundMask : 0);
   const std::int64_t pointX = x;
   const std::int64_t pointY = y;
+  // No iteration depends on another, so the measuring runs in parallel.
   for (std::size_t leaf = 0; leaf < leaves; ++leaf)
   {
-    const bool eligible = (filter.hitsAir & (leafFlyers[leaf] > 0)) | (filter.hitsGround & (leafGroundUnits[leaf] > 0));
     const std::int64_t dx = std::max<std::int64_t>({0, leafLeft[leaf] - pointX, pointX - leafRight[leaf]});
     const std::int64_t dy = std::max<std::int64_t>({0, leafTop[leaf] - pointY, pointY - leafBottom[leaf]});
-    const std::int64_t lowest = eligible ? dx * dx + dy * dy : noDistance;
-    leafBound[leaf] = lowest;
-    const bool nearer = lowest < nearestBound;
-    nearestBound = nearer ? lowest : nearestBound;
+    leafBound[leaf] = (leafLayers[leaf] & wanted) != 0 ? dx * dx + dy * dy : noDistance;
+  }
+  std::size_t nearestLeaf = 0;
+  std::int64_t nearestBound = noDistance;
+  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+  {
+    const bool nearer = leafBound[leaf] < nearestBound;
+    nearestBound = nearer ? leafBound[leaf] : nearestBound;
     nearestLeaf = nearer ? leaf : nearestLeaf;
   }
   if (nearestBound != noDistance)

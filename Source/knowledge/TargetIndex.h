@@ -77,8 +77,8 @@ private:
   // Lowest list position of a live member: a box no nearer than the best
   // distance cannot hold a better choice above it.
   std::vector<int> leafLowestIndex;
-  std::vector<int> leafFlyers;
-  std::vector<int> leafGroundUnits;
+  // Which layers, flyers and ground units, a leaf holds live members of.
+  std::vector<int> leafLayers;
   std::vector<std::int64_t> leafBound;
   std::vector<int> orderOfSlot;
   std::vector<int> leafOfSlot;
