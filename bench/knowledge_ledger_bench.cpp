@@ -2,6 +2,7 @@
 // selections, closest searches and the refresh from memory. The units live
 // in a small engine game so that every record describes a real unit.
 #include "Scenario.h"
+#include "SummaryReference.h"
 
 #include "knowledge/LedgerQueries.h"
 #include "knowledge/PlayerProfile.h"
@@ -79,6 +80,16 @@ void BM_Summarize(benchmark::State& state)
   state.counters["records"] = static_cast<double>(ledger.size());
 }
 BENCHMARK(BM_Summarize);
+
+// The plain summary, a full walk per distinct type, for comparison.
+void BM_SummarizeReference(benchmark::State& state)
+{
+  LedgerGame& g = game();
+  g.watchAsOwner();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(referenceCounters(g.own));
+}
+BENCHMARK(BM_SummarizeReference);
 
 void BM_UnitsInRadius(benchmark::State& state)
 {
