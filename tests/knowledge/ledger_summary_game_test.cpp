@@ -1,6 +1,7 @@
 // The ledger's summary counters and its memory of units out of sight, on
 // small games.
 #include "KnowledgeGame.h"
+#include "SummaryReference.h"
 
 #include "knowledge/UnitLedger.h"
 
@@ -12,16 +13,6 @@ using namespace BWAPI;
 
 namespace
 {
-std::vector<int> countersOf(const UnitLedger& l)
-{
-  return {l.fightingAirValue,  l.fightingGroundValue, l.hitsBothValue,          l.hitsAirValue,
-          l.hitsGroundValue,   l.fightingValue,       l.nonFightingGroundValue, l.nonFightingAirValue,
-          l.totalValue,        l.fullHealthValue,     l.maxRange,               l.maxCooldown,
-          l.workerCount,       l.groundFootprint,     l.detectorCount,          l.cloakedCount,
-          l.resourceDepotCount, l.projectedFightingValue, l.smoothedProjectedFightingValue,
-          l.coolingDownCount,  l.attackingCount,      l.retreatingCount};
-}
-
 UnitLedger ledgerOf(Player player)
 {
   UnitLedger ledger;
