@@ -96,6 +96,13 @@ Match::Match(World& world, std::vector<std::unique_ptr<PlayerModule>> modules, M
 }
 
 Match::~Match() {
+  struct ForgetViews {
+    const std::vector<std::unique_ptr<GameView>>& views;
+    ~ForgetViews() {
+      for (const auto& view : views)
+        if (BWAPI::BroodwarPtr == view.get()) BWAPI::BroodwarPtr = nullptr;
+    }
+  } forget{views_};
   for (std::size_t player = 0; player < seats_.size(); ++player) {
     Seat& seat = seats_[player];
     if (seat.crashed) {

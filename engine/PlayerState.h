@@ -23,7 +23,8 @@ struct PlayerState {
   PlayerIndex index = kNoPlayer;
   int bwapiId = 0;
   std::string name;
-  BWAPI::Race race = BWAPI::Races::None;
+  BWAPI::Race race = BWAPI::Races::None;  // resolved: never Random
+  bool choseRandom = false;               // others see Unknown until they meet it
   bool neutral = false;
   BWAPI::TilePosition startLocation = BWAPI::TilePositions::None;
 

@@ -123,8 +123,10 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
     : log_(scenario.logFile_.empty() ? GameLog() : GameLog(scenario.logFile_)),
       world_(std::make_unique<World>(scenario.map_, scenario.seed_)) {
   log_.add(0, "map \"" + scenario.map_.fileName + "\", seed " + std::to_string(scenario.seed_));
-  for (const Scenario::PlayerSpec& spec : scenario.players_)
-    world_->addPlayer(spec.name, resolvedRace(spec.race, world_->random()), spec.start);
+  for (const Scenario::PlayerSpec& spec : scenario.players_) {
+    const PlayerIndex index = world_->addPlayer(spec.name, resolvedRace(spec.race, world_->random()), spec.start);
+    world_->player(index).choseRandom = spec.race == Races::Random;
+  }
   world_->start();
 
   for (std::size_t index = 0; index < scenario.players_.size(); ++index) {

@@ -42,6 +42,7 @@ GameView::GameView(World& world, PlayerIndex self, ViewSettings settings)
     : world_(world), self_(self), settings_(settings) {
   for (PlayerIndex index = 0; index < static_cast<PlayerIndex>(world_.players().size()); ++index)
     players_.push_back(arena_.create<PlayerView>(*this, index));
+  met_.assign(players_.size(), false);
   for (PlayerView* player : players_) {
     playerSet_.insert(player);
     const PlayerState& state = world_.player(player->index());
@@ -150,6 +151,7 @@ void GameView::rebuildUnitSets() {
   for (const UnitState& unit : world_.units()) {
     if (access(unit.id) != UnitAccess::Live) continue;
     UnitView* view = unitView(unit.id);
+    met_[static_cast<std::size_t>(unit.owner)] = true;
     allUnits_.insert(view);
     players_[static_cast<std::size_t>(unit.owner)]->units().insert(view);
     if (unit.owner != world_.neutral()) continue;

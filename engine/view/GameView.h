@@ -67,6 +67,8 @@ class GameView final : public BWAPI::Game {
   // The world id of a unit handle of this view; kNoUnit for foreign handles.
   UnitId idOf(BWAPI::Unit unit) const;
   UnitAccess access(UnitId id) const;
+  // Whether this player has ever had access to one of `player`'s units.
+  bool hasMet(PlayerIndex player) const { return met_[static_cast<std::size_t>(player)]; }
   bool isAccessible(UnitId id) const { return access(id) == UnitAccess::Live; }
 
   // Money and supply of this player's commands that wait for their latency.
@@ -210,6 +212,7 @@ class GameView final : public BWAPI::Game {
   BWAPI::Regionset regionSet_;
   mutable std::vector<UnitView*> units_;  // index = unit id, created as the world grows
   std::vector<UnitAccess> access_;      // index = unit id
+  std::vector<bool> met_;               // index = player index
   EventTracker tracker_;
 
   BWAPI::Playerset playerSet_;

@@ -34,7 +34,11 @@ bool PlayerView::showsPrivateData() const { return isViewer() || game_.completeM
 int PlayerView::getID() const { return state().bwapiId; }
 std::string PlayerView::getName() const { return state().name; }
 const BWAPI::Unitset& PlayerView::getUnits() const { return units_; }
-BWAPI::Race PlayerView::getRace() const { return state().race; }
+// As in BWAPI, a player who chose Random shows Unknown until it is met.
+BWAPI::Race PlayerView::getRace() const {
+  if (state().choseRandom && !isViewer() && !game_.hasMet(index_)) return BWAPI::Races::Unknown;
+  return state().race;
+}
 
 BWAPI::PlayerType PlayerView::getType() const {
   if (state().neutral) return BWAPI::PlayerTypes::None;

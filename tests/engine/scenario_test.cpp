@@ -89,6 +89,22 @@ TEST(ScenarioTest, MeleeStartGivesEachRaceItsStartingUnitsAndSupply) {
   }
 }
 
+TEST(ScenarioTest, ARandomPlayersRaceIsUnknownToOthersUntilOneOfItsUnitsIsSeen) {
+  Scenario scenario(Scenario::flatMap(48, 16));
+  const int me = scenario.player("Me", Races::Zerg);
+  const int foe = scenario.player("Foe", Races::Random);
+  scenario.unit(me, UnitTypes::Zerg_Drone, Position(100, 100));
+  scenario.unit(foe, UnitTypes::Zerg_Drone, Position(1400, 100));
+  scenario.at(5, [](World& world) { world.moveUnit(1, Position(200, 100)); });
+  auto run = scenario.start();
+  const Race actual = run->world().player(foe).race;
+  EXPECT_NE(actual, Races::Random);
+  EXPECT_EQ(run->view(foe).self()->getRace(), actual);
+  EXPECT_EQ(run->view(me).enemy()->getRace(), Races::Unknown);
+  run->step(5);
+  EXPECT_EQ(run->view(me).enemy()->getRace(), actual);
+}
+
 TEST(ScenarioTest, APausedGameKeepsCallingOnFrameWithoutAdvancingUntilResumed) {
   RecordingModule module;
   module.recordFrames = true;
