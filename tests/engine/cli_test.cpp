@@ -1,4 +1,5 @@
 // Runs the quorl program as a person would and checks what it answers.
+#include "host_scratch_dir.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using quorl::engine::scratchDir;
 
 const fs::path kQuorl = QUORL_PROGRAM;
 const fs::path kMapsDir = QUORL_MAPS_DIR;
@@ -104,8 +106,7 @@ TEST(Cli, ListsTheCommittedMaps) {
 
 TEST(Cli, ImportMapRegeneratesTheCommittedFiles) {
   if (!fs::is_directory(kRawCaptures)) GTEST_SKIP() << "no raw captures at " << kRawCaptures;
-  const fs::path out = fs::path(testing::TempDir()) / "cli_import_map";
-  fs::remove_all(out);
+  const fs::path out = scratchDir("cli-import-map") / "maps";
   const ProgramRun run = runQuorl({"import-map", "--raw", kRawCaptures.string(), "--out", out.string(), "--only",
                             "Fighting Spirit", "--only", "e47775e"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -116,16 +117,13 @@ TEST(Cli, ImportMapRegeneratesTheCommittedFiles) {
   for (const std::string& file : written) {
     EXPECT_TRUE(readFile(out / file) == readFile(kMapsDir / file)) << file << " differs from the committed one";
   }
-  fs::remove_all(out);
+  fs::remove_all(out.parent_path());
 }
 
 class CliGame : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           ("cli_game_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = scratchDir(std::string("cli-game-") + testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override { fs::remove_all(dir_); }
 

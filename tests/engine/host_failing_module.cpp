@@ -1,8 +1,9 @@
 // An AI module that fails as it is told to by "bwapi-data/read/mode.txt":
-// "crash" dereferences a null pointer on frame 3, "throw" throws from
+// "crash" takes a segmentation fault on frame 3, "throw" throws from
 // onStart. Until then it notes each frame in "bwapi-data/write/frames.txt".
 #include <BWAPI.h>
 
+#include <csignal>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -28,8 +29,7 @@ class FailingModule : public BWAPI::AIModule {
     const int frame = BWAPI::Broodwar->getFrameCount();
     std::ofstream("bwapi-data/write/frames.txt", std::ios::app) << frame << '\n';
     if (mode_ == "crash" && frame == kCrashFrame) {
-      volatile int* nowhere = nullptr;
-      *nowhere = frame;
+      std::raise(SIGSEGV);
     }
   }
 

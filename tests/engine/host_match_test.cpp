@@ -3,6 +3,7 @@
 #include "Scenario.h"
 #include "host/PlayerDataFolder.h"
 #include "host/SharedLibraryModule.h"
+#include "host_scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,7 @@ ModuleMaker libraryModule(const fs::path& library, const PlayerDataFolder& data)
 class HostInMatch : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("host_match_test_" + std::string(GetParam()));
-    fs::remove_all(root_);
+    root_ = scratchDir("host-match-" + std::string(GetParam()));
     startDir_ = fs::current_path();
   }
   void TearDown() override {

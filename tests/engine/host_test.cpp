@@ -1,5 +1,6 @@
 #include "host/PlayerDataFolder.h"
 #include "host/SharedLibraryModule.h"
+#include "host_scratch_dir.h"
 
 #include <BWAPI/AIModule.h>
 
@@ -32,10 +33,7 @@ BWAPI::Game* fakeGame(std::uintptr_t value) { return reinterpret_cast<BWAPI::Gam
 class Host : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) /
-            ("host_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    root_ = scratchDir(std::string("host-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     startDir_ = fs::current_path();
   }
   void TearDown() override {

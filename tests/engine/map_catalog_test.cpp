@@ -1,4 +1,5 @@
 #include "map/MapCatalog.h"
+#include "host_scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,7 @@ TEST(MapCatalog, ExplainsNamesItCannotResolve) {
 }
 
 TEST(MapCatalog, AnExistingPathIsTakenAsItIs) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "map_catalog_test";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = scratchDir("map-catalog");
   const std::filesystem::path file = dir / "Fighting Spirit";
   std::ofstream(file) << "quorl-map 1\n";
   const MapLookup found = findMap(file.string(), kMapsDir);

@@ -1,4 +1,5 @@
 #include "map/MapFile.h"
+#include "host_scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -197,10 +198,7 @@ TEST(MapFile, EscapesTextByteForByte) {
 class MapFileOnDisk : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) /
-           ("map_file_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = scratchDir(std::string("map-file-") + testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path dir_;

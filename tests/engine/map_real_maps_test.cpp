@@ -1,6 +1,7 @@
 #include "map/MapCatalog.h"
 #include "map/MapFile.h"
 #include "map/RawMapImport.h"
+#include "host_scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -133,9 +134,7 @@ class BrokenRawCapture : public testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::is_directory(kRawCaptures)) GTEST_SKIP() << "no raw captures at " << kRawCaptures;
-    dir_ = std::filesystem::path(testing::TempDir()) / "broken_raw_capture";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = scratchDir("broken-raw-capture");
     for (const char* kind : kKinds) {
       std::filesystem::copy_file(kRawCaptures / file(kind), dir_ / file(kind));
     }
