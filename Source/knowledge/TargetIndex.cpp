@@ -8,7 +8,7 @@ namespace
 {
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
 constexpr std::size_t treeThreshold = 32;
-constexpr int leafSize = 8;
+constexpr int leafSize = 16;
 constexpr int flyersMask = 1;
 constexpr int groundMask = 2;
 
