@@ -3,9 +3,3 @@
 
 // Pixels per build tile.
 #define TILE_SIZE 32
-
-namespace BWAPI
-{
-// Player slots of a game, neutral included.
-const int PLAYER_COUNT = 12;
-} // namespace BWAPI
