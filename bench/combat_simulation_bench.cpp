@@ -21,6 +21,13 @@ using namespace BWAPI;
 
 namespace
 {
+enum Shape
+{
+  facing,
+  engaged,
+  distant
+};
+
 enum Matchup
 {
   zergVersusBio,
@@ -49,13 +56,13 @@ struct Battle
   RecordStore store;
   CombatSimulation simulation;
 
-  // Facing armies walk 200 pixels before the first shots; engaged ones
-  // stand mingled, already in the fight.
-  Battle(int matchup, int perSide, bool engaged)
+  // Facing armies walk 200 pixels before the first shots, distant ones 600;
+  // engaged ones stand mingled, already in the fight.
+  Battle(int matchup, int perSide, int shape)
   {
     std::mt19937 random(20261222u + static_cast<unsigned>(matchup * 1000 + perSide));
     const int spread = 40 + static_cast<int>(14.0 * std::sqrt(perSide));
-    const int gap = engaged ? 0 : 2 * spread + 200;
+    const int gap = shape == engaged ? 0 : 2 * spread + (shape == distant ? 600 : 200);
     addArmy(simulation.sideA, store, zergArmyTypes(), perSide, {Position(1500, 1500), spread, false}, random);
     addArmy(simulation.sideB, store, enemyTypes(matchup), perSide, {Position(1500 + gap, 1500 + gap / 8), spread, false},
             random);
@@ -67,9 +74,10 @@ void runBattle(benchmark::State& state)
 {
   const int matchup = static_cast<int>(state.range(0));
   const int perSide = static_cast<int>(state.range(1));
-  const bool engaged = state.range(2) != 0;
-  const Battle battle(matchup, perSide, engaged);
-  state.SetLabel(std::string(matchupName(matchup)) + (engaged ? " engaged" : " facing"));
+  const int shape = static_cast<int>(state.range(2));
+  const Battle battle(matchup, perSide, shape);
+  static const char* const shapeNames[] = {" facing", " engaged", " distant"};
+  state.SetLabel(std::string(matchupName(matchup)) + shapeNames[shape]);
   std::size_t survivors = 0;
   for (auto _ : state)
   {
@@ -106,10 +114,10 @@ void battleSizes(benchmark::internal::Benchmark* benchmark)
 
 void battleShapes(benchmark::internal::Benchmark* benchmark)
 {
-  for (int engaged : {0, 1})
+  for (int shape : {facing, engaged, distant})
     for (int matchup : {zergVersusBio, zergVersusGateway, zergVersusAir})
       for (int perSide : {10, 50, 200})
-        benchmark->Args({matchup, perSide, engaged});
+        benchmark->Args({matchup, perSide, shape});
   benchmark->Unit(benchmark::kMicrosecond);
 }
 
