@@ -98,10 +98,10 @@ bool hasRequirements(Player player, UnitType type)
 // The unit's own morph (not one of its larvae's).
 bool canMorphItself(const UnitInterface& unit)
 {
-  if (!canMorphFrom(unit.getType()) || unit.isHallucination())
-    return refuse(Errors::Incompatible_UnitType);
   if (isOccupied(unit))
     return refuse(Errors::Unit_Busy);
+  if (!canMorphFrom(unit.getType()) || unit.isHallucination())
+    return refuse(Errors::Incompatible_UnitType);
   return true;
 }
 
