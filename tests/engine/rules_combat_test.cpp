@@ -134,6 +134,27 @@ TEST(Combat, BunkerHoldsMarinesThatShootFromItWithLongerRange) {
   EXPECT_GT(w.unit(marine).position.y, w.unit(bunker).bottom());
 }
 
+TEST(Combat, BurrowedUnitsAreHitOnlyWhereADetectorSeesThem) {
+  RulesWorld w;
+  const UnitId ling = w.add(w.zerg, UnitTypes::Zerg_Zergling, 800, 500);
+  const UnitId marine = w.add(w.terran, UnitTypes::Terran_Marine, 700, 500);
+  w.unit(marine).order = Orders::HoldPosition;
+  w.run(1);
+  w.command(ling, UnitCommandTypes::Burrow);
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(ling).burrowed; }, 40));
+  EXPECT_EQ(w.unit(ling).order, Orders::Burrowed);
+  const int full = UnitTypes::Zerg_Zergling.maxHitPoints() * kPointFp8;
+  w.unit(ling).hitPointsFp8 = full;
+  w.run(60);
+  EXPECT_EQ(w.unit(ling).hitPointsFp8, full);
+
+  w.add(w.terran, UnitTypes::Terran_Missile_Turret, 720, 600);
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(ling).hitPointsFp8 < full; }, 120));
+
+  w.command(ling, UnitCommandTypes::Unburrow);
+  ASSERT_TRUE(w.runUntil([&] { return !w.unit(ling).burrowed; }, 40));
+}
+
 TEST(Combat, UphillShotsMissAboutHalfTheTime) {
   MapData map = MapData::blank(64, 64);
   for (int y = 0; y < 64; ++y)

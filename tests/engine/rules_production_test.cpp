@@ -128,6 +128,54 @@ TEST_F(ZergBase, UpgradeTakesItsTimeAndRaisesTheLevel) {
   EXPECT_EQ(level(), 1);
 }
 
+TEST_F(ZergBase, HydraliskBecomesALurkerThroughALurkerEgg) {
+  w.player(w.zerg).minerals = 50;
+  w.player(w.zerg).gas = 100;
+  w.add(w.zerg, UnitTypes::Zerg_Overlord, 5 * 32, 5 * 32);
+  const UnitId hydra = w.add(w.zerg, UnitTypes::Zerg_Hydralisk, 20 * 32, 20 * 32);
+  w.run(1);
+  w.command(hydra, UnitCommandTypes::Morph, kNoUnit, 0, 0, UnitTypes::Zerg_Lurker);
+  w.run(1);
+  EXPECT_EQ(w.unit(hydra).type, UnitTypes::Zerg_Lurker_Egg);
+  EXPECT_EQ(w.player(w.zerg).supplyUsed[0], UnitTypes::Zerg_Lurker.supplyRequired());
+  w.run(UnitTypes::Zerg_Lurker.buildTime());
+  EXPECT_EQ(w.unit(hydra).type, UnitTypes::Zerg_Lurker);
+  EXPECT_TRUE(w.unit(hydra).isReportedCompleted());
+}
+
+TEST_F(ZergBase, CreepColonySpreadsCreepAroundItselfOverTime) {
+  const UnitId colony = w.add(w.zerg, UnitTypes::Zerg_Creep_Colony, 40 * 32, 40 * 32);
+  w.run(1);
+  const auto creepAround = [&] {
+    int tiles = 0;
+    for (int y = 30; y < 50; ++y)
+      for (int x = 28; x < 52; ++x) tiles += w.world.creep().hasCreep(x, y) ? 1 : 0;
+    return tiles;
+  };
+  const int first = creepAround();
+  EXPECT_EQ(first, 4);  // under its own footprint
+  w.run(CreepMap::kSpreadInterval * 20);
+  EXPECT_EQ(creepAround(), first + 20);
+  w.world.killUnit(colony);
+  w.run(CreepMap::kSpreadInterval * 3000);
+  EXPECT_EQ(creepAround(), 0);
+}
+
+TEST_F(ZergBase, SecondLevelOfAnUpgradeCostsAndTakesMore) {
+  const UnitId evo = w.add(w.zerg, UnitTypes::Zerg_Evolution_Chamber, 16 * 32 + 16, 11 * 32);
+  const UpgradeType melee = UpgradeTypes::Zerg_Melee_Attacks;
+  w.player(w.zerg).upgradeLevel[melee.getID()] = 1;
+  w.player(w.zerg).minerals = 150;
+  w.player(w.zerg).gas = 150;
+  w.command(evo, UnitCommandTypes::Upgrade, kNoUnit, 0, 0, melee);
+  w.run(2);
+  EXPECT_EQ(w.player(w.zerg).minerals, 0);
+  EXPECT_EQ(w.player(w.zerg).gas, 0);
+  EXPECT_EQ(w.unit(evo).remainingUpgradeTime, melee.upgradeTime(2) - 2);
+  w.run(melee.upgradeTime(2));
+  EXPECT_EQ(w.player(w.zerg).upgradeLevel[melee.getID()], 2);
+}
+
 TEST(Production, ScvConstructsThenTheBarracksTrains) {
   RulesWorld w;
   w.player(w.terran).minerals = 150 + 50;
