@@ -1,10 +1,13 @@
 #include "Scenario.h"
 
+#include "host/PlayerDataFolder.h"
+#include "host/SharedLibraryModule.h"
 #include "opponents/Opponents.h"
 
 #include <BWAPI/AIModule.h>
 #include <BWAPI/Game.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +38,17 @@ ModuleMaker inProcess(BWAPI::AIModule& module, std::string name) {
 ModuleMaker inProcess(InProcessModule::Factory factory, std::string name) {
   return [factory, name]() -> std::unique_ptr<PlayerModule> {
     return std::make_unique<InProcessModule>(name, factory);
+  };
+}
+
+ModuleMaker sharedLibrary(std::filesystem::path library, std::filesystem::path dataFolder) {
+  return [library, dataFolder]() -> std::unique_ptr<PlayerModule> {
+    std::string error;
+    const std::optional<PlayerDataFolder> folder = PlayerDataFolder::prepare(dataFolder, error);
+    if (!folder) throw std::runtime_error(error);
+    std::unique_ptr<SharedLibraryModule> module = SharedLibraryModule::load(library, *folder, error);
+    if (!module) throw std::runtime_error(error);
+    return module;
   };
 }
 

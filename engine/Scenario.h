@@ -8,6 +8,7 @@
 //   scenario.unit(me, BWAPI::UnitTypes::Zerg_Drone, {100, 100});
 //   scenario.unit(foe, BWAPI::UnitTypes::Terran_Marine, {900, 900});
 //   scenario.at(50, [](World& w) { w.moveUnit(1, {200, 100}); });
+//   // or a library: scenario.player("Bot", Races::Zerg, sharedLibrary("bot.so", "data/bot"));
 //   auto run = scenario.start();        // onStart and frame 0 have run
 //   run->step(60);                      // 60 more frames
 //   EXPECT_TRUE(run->view(me).isVisible(6, 3));
@@ -27,6 +28,7 @@
 #include <BWAPI/UnitType.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ namespace quorl::engine {
 ModuleMaker inProcess(BWAPI::AIModule& module, std::string name = "in-process module");
 // A module the game creates (and deletes) itself.
 ModuleMaker inProcess(InProcessModule::Factory factory, std::string name = "in-process module");
+
+// A module loaded from a shared library through gameInit and newAIModule,
+// its relative bwapi-data paths landing in `dataFolder` (created when
+// absent). Scenario::start throws std::runtime_error when it cannot load.
+ModuleMaker sharedLibrary(std::filesystem::path library, std::filesystem::path dataFolder);
 
 class ScenarioRun;
 

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
 
 namespace quorl::engine {
 namespace {
@@ -103,6 +107,34 @@ TEST(ScenarioTest, ARandomPlayersRaceIsUnknownToOthersUntilOneOfItsUnitsIsSeen) 
   EXPECT_EQ(run->view(me).enemy()->getRace(), Races::Unknown);
   run->step(5);
   EXPECT_EQ(run->view(me).enemy()->getRace(), actual);
+}
+
+TEST(ScenarioTest, PlaysAModuleFromASharedLibraryInItsOwnDataFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorl-scenario-" + std::to_string(std::random_device()()));
+  {
+    Scenario scenario(Scenario::flatMap(16, 16));
+    scenario.frameLimit(5);
+    const int me = scenario.player("Foreign", Races::Zerg, sharedLibrary(QUORL_FOREIGN_MODULE, folder));
+    scenario.unit(me, UnitTypes::Zerg_Drone, Position(100, 100));
+    scenario.start()->runToEnd();
+  }
+  std::ifstream report(folder / "write" / "foreign-report.txt");
+  std::string line;
+  std::vector<std::string> lines;
+  while (std::getline(report, line)) lines.push_back(line);
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[1].rfind("start Foreign Zerg", 0), 0U);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "frame 5"), 1);
+  EXPECT_EQ(lines.back().rfind("end ", 0), 0U);
+}
+
+TEST(ScenarioTest, AModuleThatCannotBeLoadedIsReportedAtStart) {
+  Scenario scenario(Scenario::flatMap(16, 16));
+  scenario.player("Missing", Races::Zerg,
+                  sharedLibrary("/nonexistent/bot.so", std::filesystem::temp_directory_path() / "quorl-missing-bot"));
+  EXPECT_THROW(scenario.start(), std::runtime_error);
 }
 
 TEST(ScenarioTest, APausedGameKeepsCallingOnFrameWithoutAdvancingUntilResumed) {
