@@ -38,27 +38,6 @@ int supplyRequiredBy(const UnitState& unit) {
 
 }  // namespace
 
-int supplySlot(BWAPI::Race race) {
-  if (race == BWAPI::Races::Zerg) return 0;
-  if (race == BWAPI::Races::Terran) return 1;
-  if (race == BWAPI::Races::Protoss) return 2;
-  return -1;
-}
-
-bool UnitState::isEggLike() const {
-  return type == BWAPI::UnitTypes::Zerg_Egg || type == BWAPI::UnitTypes::Zerg_Lurker_Egg ||
-         type == BWAPI::UnitTypes::Zerg_Cocoon;
-}
-
-bool UnitState::isMorphing() const {
-  if (!alive || type.getRace() != BWAPI::Races::Zerg) return false;
-  if (isEggLike()) return true;
-  if (order == BWAPI::Orders::ZergBuildingMorph || order == kIncompleteMorphing ||
-      order == BWAPI::Orders::ZergUnitMorph)
-    return true;
-  return type.isBuilding() && !completed;
-}
-
 namespace {
 MapData checked(MapData map) {
   const std::string broken = validateMap(map);
