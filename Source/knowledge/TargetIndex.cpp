@@ -211,10 +211,15 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   }
   std::size_t nearestLeaf = 0;
   std::int64_t nearestBound = noDistance;
+  // Of equally near leaves the one holding the earliest unit goes first: on
+  // stacked units it settles the choice at once.
+  int nearestLowest = std::numeric_limits<int>::max();
   for (std::size_t leaf = 0; leaf < leaves; ++leaf)
   {
-    const bool nearer = leafBound[leaf] < nearestBound;
+    const bool nearer = leafBound[leaf] < nearestBound ||
+                        (leafBound[leaf] == nearestBound && leafLowestIndex[leaf] < nearestLowest);
     nearestBound = nearer ? leafBound[leaf] : nearestBound;
+    nearestLowest = nearer ? leafLowestIndex[leaf] : nearestLowest;
     nearestLeaf = nearer ? leaf : nearestLeaf;
   }
   if (nearestBound != noDistance)
