@@ -50,6 +50,7 @@ void ScriptedOpponent::onStart() {
 
 void ScriptedOpponent::onFrame() {
   if (Broodwar->getFrameCount() % kStepFrames != 0) return;
+  countOwnUnits();
   dropSettledBuilds();
   keepWorkersMining();
   produce();
@@ -67,7 +68,16 @@ bool ScriptedOpponent::isSupportUnit(UnitType) const { return false; }
 
 Player ScriptedOpponent::self() const { return Broodwar->self(); }
 
-std::vector<Unit> ScriptedOpponent::ownUnits() const { return sortedById(self()->getUnits()); }
+
+void ScriptedOpponent::countOwnUnits() {
+  ownUnits_ = sortedById(self()->getUnits());
+  counts_.clear();
+  for (Unit u : ownUnits_) {
+    const UnitType t = u->getType();
+    ++counts_[t.getID()];
+    if (t == UnitTypes::Zerg_Egg) counts_[u->getBuildType().getID()] += u->getBuildType().isTwoUnitsInOneEgg() ? 2 : 1;
+  }
+}
 
 int ScriptedOpponent::armyCount() const {
   int army = 0;
@@ -81,10 +91,8 @@ int ScriptedOpponent::armyCount() const {
 int ScriptedOpponent::count(UnitType type) const {
   int pending = 0;
   for (const PendingBuild& p : pendingBuilds_) pending += p.type == type ? 1 : 0;
-  int inEggs = 0;
-  for (Unit u : self()->getUnits())
-    if (u->getType() == UnitTypes::Zerg_Egg && u->getBuildType() == type) inEggs += type.isTwoUnitsInOneEgg() ? 2 : 1;
-  return self()->allUnitCount(type) + pending + inEggs;
+  const auto counted = counts_.find(type.getID());
+  return pending + (counted == counts_.end() ? 0 : counted->second);
 }
 
 int ScriptedOpponent::completed(UnitType type) const { return self()->completedUnitCount(type); }
@@ -138,7 +146,7 @@ void ScriptedOpponent::trainFromAll(UnitType producer, UnitType type, int limit)
     if (count(type) >= limit) return;
     if (u->getType() != producer || !u->isCompleted() || u->isTraining()) continue;
     if (freeMinerals() < type.mineralPrice() || freeGas() < type.gasPrice()) return;
-    u->train(type);
+    if (u->train(type)) ++counts_[type.getID()];
   }
 }
 
@@ -147,7 +155,7 @@ void ScriptedOpponent::morphLarvae(UnitType type, int limit) {
     if (count(type) >= limit) return;
     if (u->getType() != UnitTypes::Zerg_Larva) continue;
     if (freeMinerals() < type.mineralPrice() || freeGas() < type.gasPrice()) return;
-    u->morph(type);
+    if (u->morph(type)) counts_[type.getID()] += type.isTwoUnitsInOneEgg() ? 2 : 1;
   }
 }
 

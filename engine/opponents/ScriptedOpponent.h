@@ -34,7 +34,7 @@ class ScriptedOpponent : public BWAPI::AIModule {
   virtual bool isSupportUnit(BWAPI::UnitType type) const;
 
   BWAPI::Player self() const;
-  std::vector<BWAPI::Unit> ownUnits() const;  // in id order
+  const std::vector<BWAPI::Unit>& ownUnits() const { return ownUnits_; }  // in id order, as of this step
   int armyCount() const;
   int count(BWAPI::UnitType type) const;      // existing, complete or not, plus builds on their way
   int completed(BWAPI::UnitType type) const;
@@ -67,6 +67,7 @@ class ScriptedOpponent : public BWAPI::AIModule {
     BWAPI::Unit unit;
   };
 
+  void countOwnUnits();
   void rememberIfEnemyBuilding(BWAPI::Unit unit);
   void dropSettledBuilds();
   void keepWorkersMining();
@@ -81,6 +82,10 @@ class ScriptedOpponent : public BWAPI::AIModule {
   std::vector<BWAPI::Position> sweepPoints_;
   std::map<int, KnownBuilding> enemyBuildings_;  // by unit id
   std::vector<PendingBuild> pendingBuilds_;
+  // Own units by type (eggs by what they hatch into), counted once per step
+  // and raised as orders are given.
+  std::map<int, int> counts_;
+  std::vector<BWAPI::Unit> ownUnits_;
   bool attacking_ = false;
 };
 

@@ -268,8 +268,9 @@ bool isGatherOrder(Order order) {
 UnitId nearestActiveDepot(const World& world, const UnitState& worker) {
   UnitId best = kNoUnit;
   int bestDistance = INT_MAX;
-  for (const UnitState& u : world.units()) {
-    if (!u.alive || u.owner != worker.owner || !u.type.isResourceDepot()) continue;
+  for (const UnitId id : world.rules().depots()) {
+    const UnitState& u = world.unit(id);
+    if (!u.alive || u.owner != worker.owner) continue;
     // A hatchery morphing into a lair keeps the game's completed flag.
     if (!u.completed || u.lifted) continue;
     const int d = unitDistance(worker, u);

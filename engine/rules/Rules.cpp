@@ -150,8 +150,10 @@ bool RulesState::hadBuildings(int player) const {
 
 void RulesState::rebuildBuckets(const World& world) {
   for (auto& bucket : buckets_) bucket.clear();
+  depots_.clear();
   for (const UnitState& u : world.units()) {
     if (!u.alive) continue;
+    if (u.type.isResourceDepot()) depots_.push_back(u.id);
     const int bx = std::clamp(u.position.x / kBucketPx, 0, bucketsWide_ - 1);
     const int by = std::clamp(u.position.y / kBucketPx, 0, bucketsHigh_ - 1);
     buckets_[static_cast<std::size_t>(by) * bucketsWide_ + bx].push_back(u.id);
@@ -162,7 +164,11 @@ void runRules(World& world) {
   RulesState& rules = world.rules();
   if (!rules.started()) rules.start(world);
   const UnitId count = static_cast<UnitId>(world.units().size());
-  for (UnitId id = 0; id < count; ++id) syncTerrain(world, world.unit(id));
+  for (UnitId id = 0; id < count; ++id) {
+    UnitState& unit = world.unit(id);
+    const UnitRulesState& r = rules.unit(id);
+    if (unit.alive || r.blocking || r.holdsCreep || r.creepSpreader >= 0) syncTerrain(world, unit);
+  }
   rules.rebuildBuckets(world);
   // Units made during the pass (larvae, trained units, the second zergling)
   // act from the next frame on.

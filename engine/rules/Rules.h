@@ -84,6 +84,8 @@ class RulesState {
   // Units in 128-px buckets, rebuilt every frame, for target searches.
   static constexpr int kBucketPx = 128;
   void rebuildBuckets(const World& world);
+  // Resource depots alive this frame, in id order.
+  const std::vector<UnitId>& depots() const { return depots_; }
   template <typename F>
   void forUnitsNear(int left, int top, int right, int bottom, F&& visit) const;
 
@@ -96,6 +98,7 @@ class RulesState {
   int bucketsWide_ = 0;
   int bucketsHigh_ = 0;
   std::vector<std::vector<UnitId>> buckets_;
+  std::vector<UnitId> depots_;
 };
 
 // Phase 2 of a frame: every unit's order, movement, combat and timers.
