@@ -281,8 +281,8 @@ void CombatSimulation::run()
     if (sideA.empty() || sideB.empty())
       return;
     changed = false;
-    // The trees keep their shape while units drift; a fresh one now and then
-    // keeps the boxes tight.
+    // The groups keep their members while units drift; a fresh grouping now
+    // and then keeps the boxes tight.
     if (count > 0 && (count % indexRebuildPeriod == 0 || indexA.appendedCount() + indexB.appendedCount() > maxAppended))
       rebuildIndexes();
     advance();

@@ -7,7 +7,7 @@
 namespace
 {
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
-constexpr std::size_t treeThreshold = 32;
+constexpr std::size_t groupingThreshold = 32;
 constexpr int leafSize = 16;
 constexpr int flyersMask = 1;
 constexpr int groundMask = 2;
@@ -53,11 +53,11 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
   const int count = static_cast<int>(side.size());
-  useTree = side.size() >= treeThreshold;
+  grouped = side.size() >= groupingThreshold;
   appended.clear();
   leafBegin.clear();
   leafEnd.clear();
-  if (!useTree)
+  if (!grouped)
     return;
   indexOfSlot.resize(count);
   std::iota(indexOfSlot.begin(), indexOfSlot.end(), 0);
@@ -134,7 +134,7 @@ void TargetIndex::refitLeaf(std::size_t leaf)
 
 void TargetIndex::refit(const std::vector<SimUnit>& side)
 {
-  if (!useTree)
+  if (!grouped)
     return;
   const std::size_t count = order.size();
   packedX.resize(count);
@@ -192,7 +192,7 @@ void TargetIndex::scanAppended(const std::vector<SimUnit>& side, int x, int y, c
 
 TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
-  if (!useTree)
+  if (!grouped)
     return scanForTarget(side, x, y, filter);
   TargetChoice best;
   best.distance = noDistance;
@@ -239,7 +239,7 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
 
 void TargetIndex::removedBySwap(int index)
 {
-  if (!useTree)
+  if (!grouped)
     return;
   const int dead = slotOfIndex[static_cast<std::size_t>(index)];
   indexOfSlot[static_cast<std::size_t>(dead)] = -1;
@@ -264,7 +264,7 @@ void TargetIndex::removedBySwap(int index)
 
 void TargetIndex::erased(int index)
 {
-  if (!useTree)
+  if (!grouped)
     return;
   // The shifted units' lower positions reach the boxes at the next refit,
   // which comes before the next search of this side.
@@ -276,7 +276,7 @@ void TargetIndex::erased(int index)
 
 void TargetIndex::appendedUnit()
 {
-  if (!useTree)
+  if (!grouped)
     return;
   const int slot = static_cast<int>(indexOfSlot.size());
   indexOfSlot.push_back(static_cast<int>(slotOfIndex.size()));

@@ -58,10 +58,10 @@ public:
 
 private:
   // Below this many units a plain scan of the list is faster.
-  bool useTree = false;
-  // Slots in tree order; each leaf owns a contiguous run.
+  bool grouped = false;
+  // Slots in group order; each leaf (group) owns a contiguous run.
   std::vector<int> order;
-  // Per position in tree order, refreshed by every refit.
+  // Per position in group order, refreshed by every refit.
   std::vector<int> packedX;
   std::vector<int> packedY;
   std::vector<unsigned char> packedFlying;
