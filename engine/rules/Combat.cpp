@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace quorl::engine {
 
@@ -28,6 +29,8 @@ constexpr int kMedicSearchPx = 160;
 constexpr int kMedicReach = 30;
 constexpr int kMedicHealFp8 = 200;
 constexpr int kArrivalPx = 16;
+constexpr int kGlaveBounces = 2;
+constexpr int kGlaveBouncePx = 96;
 // A unit this close boards; one that got as near as its path allows boards within kLoadNear.
 constexpr int kLoadReach = 8;
 constexpr int kLoadNear = 24;
@@ -65,6 +68,7 @@ bool isGuardOrder(Order order) {
     case Orders::Enum::HoldPosition:
     case Orders::Enum::Nothing:
     case Orders::Enum::Medic:
+    case Orders::Enum::Burrowed:
       return true;
     default:
       return false;
@@ -145,6 +149,70 @@ void splash(World& world, const UnitState& attacker, const UnitState& target, We
   }
 }
 
+// Glave wurms bounce on to two more targets near the last one hit, for a
+// third and then a ninth of the damage.
+void bounce(World& world, const UnitState& attacker, const UnitState& first, WeaponType weapon, int rawFp8) {
+  std::vector<UnitId> hit = {first.id};
+  Position from = first.position;
+  int damage = rawFp8;
+  for (int jump = 0; jump < kGlaveBounces; ++jump) {
+    damage /= 3;
+    UnitId next = kNoUnit;
+    int nearest = INT_MAX;
+    world.rules().forUnitsNear(from.x - kGlaveBouncePx - 64, from.y - kGlaveBouncePx - 64, from.x + kGlaveBouncePx + 64,
+                               from.y + kGlaveBouncePx + 64, [&](UnitId id) {
+                                 const UnitState& u = world.unit(id);
+                                 if (std::find(hit.begin(), hit.end(), id) != hit.end()) return;
+                                 if (!canTarget(world, attacker, u) || weaponAgainst(attacker, u) == WeaponTypes::None) return;
+                                 const int d = pointDistance(u, from);
+                                 if (d <= kGlaveBouncePx && d < nearest) {
+                                   nearest = d;
+                                   next = id;
+                                 }
+                               });
+    if (next == kNoUnit) return;
+    UnitState& target = world.unit(next);
+    hit.push_back(next);
+    from = target.position;
+    dealDamage(world, attacker.owner, target, damage, weapon);
+  }
+}
+
+// The lurker's spines hit every enemy ground unit within 20 px of the line
+// from the lurker out to its range through the target.
+void spineLine(World& world, const UnitState& attacker, const UnitState& target, WeaponType weapon, int rawFp8) {
+  const double dx = target.position.x - attacker.position.x;
+  const double dy = target.position.y - attacker.position.y;
+  const double length = std::max(1.0, std::hypot(dx, dy));
+  const double reach = maxRangeOf(world, attacker, weapon) + attacker.type.dimensionRight();
+  const double endX = attacker.position.x + dx / length * reach;
+  const double endY = attacker.position.y + dy / length * reach;
+  const int radius = weapon.innerSplashRadius();
+  std::vector<UnitId> hit;
+  world.rules().forUnitsNear(static_cast<int>(std::min<double>(attacker.position.x, endX)) - radius - 64,
+                             static_cast<int>(std::min<double>(attacker.position.y, endY)) - radius - 64,
+                             static_cast<int>(std::max<double>(attacker.position.x, endX)) + radius + 64,
+                             static_cast<int>(std::max<double>(attacker.position.y, endY)) + radius + 64,
+                             [&](UnitId id) {
+                               const UnitState& u = world.unit(id);
+                               if (!u.alive || u.isFlying() || u.transport != kNoUnit) return;
+                               if (id != target.id && !hostile(world, attacker.owner, u.owner)) return;
+                               if (id != target.id && u.type.isInvincible()) return;
+                               // Distance from the unit's centre to the segment, less its half size.
+                               const double t = std::clamp(((u.position.x - attacker.position.x) * dx +
+                                                            (u.position.y - attacker.position.y) * dy) /
+                                                               (length * length),
+                                                           0.0, reach / length);
+                               const double px = attacker.position.x + dx * t - u.position.x;
+                               const double py = attacker.position.y + dy * t - u.position.y;
+                               const double halfSize = std::min(u.type.width(), u.type.height()) / 2.0;
+                               if (std::hypot(px, py) - halfSize <= radius) hit.push_back(id);
+                             });
+  std::sort(hit.begin(), hit.end());
+  for (UnitId id : hit)
+    if (world.unit(id).alive) dealDamage(world, attacker.owner, world.unit(id), rawFp8, weapon);
+}
+
 void fire(World& world, UnitState& attacker, UnitState& target, WeaponType weapon) {
   const bool air = target.isFlying();
   const int cooldown = modifiedCooldown(world, attacker, weapon) + static_cast<int>(world.random()() % 4) - 1;
@@ -159,12 +227,14 @@ void fire(World& world, UnitState& attacker, UnitState& target, WeaponType weapo
   const bool splashes = explosion == ExplosionTypes::Radial_Splash.getID() ||
                         explosion == ExplosionTypes::Enemy_Splash.getID() ||
                         explosion == ExplosionTypes::Air_Splash.getID();
+  if (weapon == WeaponTypes::Subterranean_Spines) return spineLine(world, attacker, target, weapon, raw);
   for (int i = 0; i < hits && target.alive; ++i) {
     if (splashes)
       splash(world, attacker, target, weapon, raw);
     else
       dealDamage(world, attacker.owner, target, raw, weapon);
   }
+  if (weapon == WeaponTypes::Glave_Wurm) bounce(world, attacker, target, weapon, raw);
 }
 
 // True while the target is engaged: in range (then it fires when ready) or
@@ -194,7 +264,7 @@ bool engage(World& world, UnitState& attacker, UnitId targetId) {
 
 void toGuard(World& world, UnitState& unit) {
   halt(world, unit);
-  unit.order = Orders::PlayerGuard;
+  unit.order = unit.burrowed ? Orders::Burrowed : Orders::PlayerGuard;
   unit.orderTarget = kNoUnit;
   unit.target = kNoUnit;
   unit.orderTargetPosition = Positions::None;

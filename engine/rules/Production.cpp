@@ -296,6 +296,7 @@ UnitId spawnLarva(World& world, UnitState& hatchery) {
   const Position at(hatchery.position.x - 32 + 32 * (slot % 3), hatchery.bottom() + 10);
   const UnitId larva = world.createUnit(hatchery.owner, UnitTypes::Zerg_Larva, at, true);
   world.setHatchery(larva, hatchery.id);
+  world.rules().unit(larva).hadHatchery = true;
   return larva;
 }
 

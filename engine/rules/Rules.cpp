@@ -104,7 +104,20 @@ void runMove(World& world, UnitState& unit) {
   }
 }
 
+// A larva whose hatchery is gone lives only while it has creep under it.
+bool larvaStranded(World& world, const UnitState& unit) {
+  if (unit.type != UnitTypes::Zerg_Larva) return false;
+  UnitRulesState& r = world.rules().unit(unit.id);
+  if (unit.hatchery != kNoUnit) r.hadHatchery = true;
+  return r.hadHatchery && unit.hatchery == kNoUnit &&
+         !world.creep().hasCreep(unit.position.x / 32, unit.position.y / 32);
+}
+
 void runUnit(World& world, UnitState& unit) {
+  if (larvaStranded(world, unit)) {
+    world.killUnit(unit.id);
+    return;
+  }
   runUpkeep(world, unit);
   if (isGatherOrder(unit.order)) {
     runGatherOrder(world, unit);

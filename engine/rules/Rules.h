@@ -46,6 +46,7 @@ struct UnitRulesState {
   int cargo = 0;  // what the worker carries, credited at the depot
   // Production: a hatchery's larva timer in 9-frame ticks.
   int larvaTimer = 0;
+  bool hadHatchery = false;  // a larva that lost its hatchery dies off creep
   // Combat: whether an AttackUnit order came from an attack-move (and where to).
   bool attackMoving = false;
   BWAPI::Position attackMoveGoal = BWAPI::Positions::None;

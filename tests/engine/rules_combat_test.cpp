@@ -155,6 +155,43 @@ TEST(Combat, BurrowedUnitsAreHitOnlyWhereADetectorSeesThem) {
   ASSERT_TRUE(w.runUntil([&] { return !w.unit(ling).burrowed; }, 40));
 }
 
+TEST(Combat, GlaveWurmBouncesForAThirdThenANinth) {
+  RulesWorld w;
+  const UnitId muta = w.add(w.zerg, UnitTypes::Zerg_Mutalisk, 500, 420);
+  const UnitId first = w.add(w.terran, UnitTypes::Terran_Marine, 500, 500);
+  const UnitId second = w.add(w.terran, UnitTypes::Terran_Marine, 560, 500);
+  const UnitId third = w.add(w.terran, UnitTypes::Terran_Marine, 620, 500);
+  const UnitId beyond = w.add(w.terran, UnitTypes::Terran_Marine, 900, 500);
+  w.run(1);
+  w.command(muta, UnitCommandTypes::Attack_Unit, first);
+  const int full = UnitTypes::Terran_Marine.maxHitPoints() * kPointFp8;
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(first).hitPointsFp8 < full; }, 30));
+  EXPECT_EQ(full - w.unit(first).hitPointsFp8, 9 * kPointFp8);
+  EXPECT_EQ(full - w.unit(second).hitPointsFp8, 3 * kPointFp8);
+  EXPECT_EQ(full - w.unit(third).hitPointsFp8, 1 * kPointFp8);
+  EXPECT_EQ(w.unit(beyond).hitPointsFp8, full);
+}
+
+TEST(Combat, LurkerSpinesHitEveryEnemyAlongTheirLine) {
+  RulesWorld w;
+  const UnitId lurker = w.add(w.zerg, UnitTypes::Zerg_Lurker, 400, 500);
+  w.unit(lurker).burrowed = true;
+  w.unit(lurker).order = Orders::Burrowed;
+  const UnitId near = w.add(w.terran, UnitTypes::Terran_Marine, 500, 500);
+  const UnitId behind = w.add(w.terran, UnitTypes::Terran_Marine, 560, 504);
+  const UnitId aside = w.add(w.terran, UnitTypes::Terran_Marine, 520, 560);
+  // Burrowed, so that the marines cannot shoot it.
+  const UnitId friendly = w.add(w.zerg, UnitTypes::Zerg_Drone, 530, 500);
+  w.unit(friendly).burrowed = true;
+  w.unit(friendly).order = Orders::Burrowed;
+  const int marineFull = UnitTypes::Terran_Marine.maxHitPoints() * kPointFp8;
+  ASSERT_TRUE(w.runUntil([&] { return w.unit(lurker).groundWeaponCooldown > 0; }, 40));
+  EXPECT_EQ(marineFull - w.unit(near).hitPointsFp8, 20 * kPointFp8);
+  EXPECT_EQ(marineFull - w.unit(behind).hitPointsFp8, 20 * kPointFp8);
+  EXPECT_EQ(w.unit(aside).hitPointsFp8, marineFull);
+  EXPECT_EQ(w.unit(friendly).hitPointsFp8, UnitTypes::Zerg_Drone.maxHitPoints() * kPointFp8);
+}
+
 TEST(Combat, UphillShotsMissAboutHalfTheTime) {
   MapData map = MapData::blank(64, 64);
   for (int y = 0; y < 64; ++y)

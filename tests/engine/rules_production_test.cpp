@@ -39,6 +39,16 @@ TEST_F(ZergBase, NextLarvaAfterUsingOneComesWithin342Frames) {
   EXPECT_LE(frames, (kLarvaTimerTicks + 1) * kLarvaTickFrames);
 }
 
+TEST_F(ZergBase, LarvaeOfADeadHatcheryDieOnceTheCreepIsGone) {
+  const std::vector<UnitId> larvae = w.unit(hatchery).larvae;
+  ASSERT_FALSE(larvae.empty());
+  w.world.killUnit(hatchery);
+  w.run(200);
+  for (UnitId larva : larvae) EXPECT_TRUE(w.unit(larva).alive);
+  w.run(CreepMap::kSpreadInterval * 400);
+  for (UnitId larva : larvae) EXPECT_FALSE(w.unit(larva).alive);
+}
+
 TEST_F(ZergBase, LarvaBecomesAnEggThenTwoZerglings) {
   w.player(w.zerg).minerals = 50;
   w.add(w.zerg, UnitTypes::Zerg_Overlord, 5 * 32, 5 * 32);
