@@ -15,3 +15,12 @@ PlayerProfile neutralProfile;
 
 CombatSimulation combatSim;
 CombatSimulation stillSim;
+
+void resetUnitKnowledge()
+{
+  selfProfile = PlayerProfile();
+  enemyProfile = PlayerProfile();
+  neutralProfile = PlayerProfile();
+  combatSim = CombatSimulation();
+  stillSim = CombatSimulation();
+}

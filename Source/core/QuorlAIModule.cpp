@@ -47,6 +47,7 @@ void QuorlAIModule::onStart()
   preferTech = false;
   gasWanted = false;
   supplyWanted = false;
+  resetUnitKnowledge();
 
   const LearnedParameters parameters = selectParameters(historyReadPath);
   gasShareTarget = parameters.gasShareTarget;

@@ -36,6 +36,10 @@ extern PlayerProfile neutralProfile;
 extern CombatSimulation combatSim;
 extern CombatSimulation stillSim;
 
+// Puts the unit knowledge and the simulators back in their load-time state, so
+// that a second game in one process never reads the handles of the first.
+void resetUnitKnowledge();
+
 class QuorlAIModule : public BWAPI::AIModule
 {
 public:
