@@ -490,6 +490,11 @@ void refreshSimulations(CombatSimulation& combat, CombatSimulation& still, UnitL
   CombatSimulation::applyResults(enemy, combat.sideB);
 }
 
+void addAt(const UnitLedger& ledger, std::vector<SimUnit>& side, Position position, const UpgradeLevels& levels)
+{
+  CombatSimulation::addAt(ledger, side, position, levels);
+}
+
 void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side)
 {
   CombatSimulation::applyResults(ledger, side);

@@ -50,6 +50,8 @@ public:
   // projectedValue (the last unit wins where several share a record); the
   // ledger's records that no unit refers to get 0.
   static void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
+  // The free survivingValue, reachable through a simulation as well.
+  static int survivingValue(const SimUnit& unit) { return ::survivingValue(unit); }
 
 private:
   // Derived from the sides and never copied: see TargetIndex.
@@ -79,6 +81,8 @@ void refreshSimulations(CombatSimulation& combat, CombatSimulation& still, UnitL
                         const UpgradeLevels& ownLevels, UnitLedger& enemy, const UpgradeLevels& enemyLevels);
 
 // Forms of the static members for callers that do not hold a simulation.
+void addAt(const UnitLedger& ledger, std::vector<SimUnit>& side, BWAPI::Position position,
+           const UpgradeLevels& levels);
 void applyResults(UnitLedger& ledger, const std::vector<SimUnit>& side);
 BWAPI::Position spawnPoint(bool ownSide);
 

@@ -465,6 +465,11 @@ TEST(FillingSimulations, AddsOnlyFightingRecordsInKeyOrderWithTheSeededJitter)
   CombatSimulation::addAt(ledgers.own, still.sideA, Position(40, 50), {});
   ASSERT_EQ(still.sideA.size(), 2u);
   EXPECT_EQ(Position(still.sideA[1].x, still.sideA[1].y), Position(40, 50));
+  addAt(ledgers.own, still.sideA, Position(60, 70), {});
+  ASSERT_EQ(still.sideA.size(), 4u);
+  EXPECT_EQ(Position(still.sideA[3].x, still.sideA[3].y), Position(60, 70));
+  EXPECT_EQ(spawnPoint(true), still.spawnPoint(true));
+  EXPECT_EQ(still.survivingValue(still.sideA[0]), survivingValue(still.sideA[0]));
 }
 
 TEST(FillingSimulations, RefreshFillsBothAndWritesTheProjections)
