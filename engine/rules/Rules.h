@@ -93,7 +93,7 @@ class RulesState {
  private:
   std::unique_ptr<NavGrid> nav_;
   std::unique_ptr<PathFinder> paths_;
-  std::vector<UnitRulesState> units_;
+  std::deque<UnitRulesState> units_;  // a deque: references stay valid as units are added
   std::map<UnitId, ResourceSlot> slots_;
   std::vector<bool> hadBuildings_;
   int bucketsWide_ = 0;
