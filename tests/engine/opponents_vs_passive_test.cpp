@@ -36,36 +36,43 @@ std::vector<std::string> mapFiles() {
   return files;
 }
 
-class OpponentBeatsPassive : public testing::TestWithParam<std::tuple<int, std::string>> {};
+const Race kPassiveRaces[] = {Races::Zerg, Races::Terran, Races::Protoss};
+
+using Matchup = std::tuple<int, int, std::string>;  // opponent, passive race, map file
+
+class OpponentBeatsPassive : public testing::TestWithParam<Matchup> {};
 
 TEST_P(OpponentBeatsPassive, DestroysEveryBuilding) {
   const Opponent& opponent = kOpponents[std::get<0>(GetParam())];
-  const MapLoadResult loaded = loadMap(std::get<1>(GetParam()));
+  const Race passiveRace = kPassiveRaces[std::get<1>(GetParam())];
+  const MapLoadResult loaded = loadMap(std::get<2>(GetParam()));
   ASSERT_TRUE(loaded) << loaded.error;
   Scenario scenario(*loaded.map);
   scenario.seed(11).frameLimit(kFrameLimit).meleeStart();
   const int attacker = scenario.player(opponent.name, opponent.race, builtInOpponent(opponent.name));
-  const int passive = scenario.player("passive", Races::Zerg);
+  const int passive = scenario.player("passive", passiveRace);
   auto run = scenario.start();
   const MatchResult& result = run->runToEnd();
   EXPECT_TRUE(result.over);
   EXPECT_FALSE(result.draw) << result.reason;
   EXPECT_EQ(result.winner, attacker) << result.reason;
   EXPECT_TRUE(run->world().player(passive).defeated) << result.reason;
-  std::printf("%s on %s: %s at frame %d\n", opponent.name, loaded.map->fileName.c_str(), result.reason.c_str(),
-              result.frames);
+  std::printf("%s vs passive %s on %s: %s at frame %d\n", opponent.name, passiveRace.getName().c_str(),
+              loaded.map->fileName.c_str(), result.reason.c_str(), result.frames);
 }
 
-std::string caseName(const testing::TestParamInfo<std::tuple<int, std::string>>& info) {
-  std::string name = std::string(kOpponents[std::get<0>(info.param)].name) + "_" +
-                     mapSlug(loadMap(std::get<1>(info.param)).map->fileName);
+std::string caseName(const testing::TestParamInfo<Matchup>& info) {
+  std::string name = std::string(kOpponents[std::get<0>(info.param)].name) + "_vs_" +
+                     kPassiveRaces[std::get<1>(info.param)].getName() + "_" +
+                     mapSlug(loadMap(std::get<2>(info.param)).map->fileName);
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(RealMaps, OpponentBeatsPassive,
-                         testing::Combine(testing::Range(0, 3), testing::ValuesIn(mapFiles())), caseName);
+                         testing::Combine(testing::Range(0, 3), testing::Range(0, 3), testing::ValuesIn(mapFiles())),
+                         caseName);
 
 }  // namespace
 }  // namespace quorl::engine
