@@ -1,5 +1,6 @@
 #include "view/UnitView.h"
 
+#include "rules/Production.h"
 #include "view/GameView.h"
 
 #include <BWAPI/Player.h>
@@ -359,7 +360,11 @@ bool UnitView::isUnderAttack() const {
 bool UnitView::isUnderDarkSwarm() const { return false; }
 bool UnitView::isUnderDisruptionWeb() const { return false; }
 bool UnitView::isUnderStorm() const { return false; }
-bool UnitView::isPowered() const { return true; }
+bool UnitView::isPowered() const {
+  if (!live()) return true;
+  const UnitState& s = *known();
+  return !s.type.requiresPsi() || hasPower(game_.world(), s.owner, s.position);
+}
 
 bool UnitView::isVisible(BWAPI::Player player) const {
   if (!live()) return false;
