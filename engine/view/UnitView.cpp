@@ -250,7 +250,14 @@ BWAPI::Unit UnitView::getAddon() const { return nullptr; }
 BWAPI::Unit UnitView::getNydusExit() const { return nullptr; }
 BWAPI::Unit UnitView::getPowerUp() const { return nullptr; }
 BWAPI::Unit UnitView::getTransport() const { return known() ? handle(known()->transport) : nullptr; }
-BWAPI::Unitset UnitView::getLoadedUnits() const { return Unitset(); }
+BWAPI::Unitset UnitView::getLoadedUnits() const {
+  Unitset loaded;
+  if (!live()) return loaded;
+  for (const UnitState& u : game_.world().units())
+    if (u.alive && u.transport == id_)
+      if (BWAPI::Unit unit = handle(u.id)) loaded.insert(unit);
+  return loaded;
+}
 BWAPI::Unit UnitView::getCarrier() const { return nullptr; }
 BWAPI::Unitset UnitView::getInterceptors() const { return Unitset(); }
 BWAPI::Unit UnitView::getHatchery() const { return live() ? handle(known()->hatchery) : nullptr; }

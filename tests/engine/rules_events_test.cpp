@@ -135,5 +135,22 @@ TEST(RulesThroughBwapi, LarvaToEggToTwoZerglings) {
   EXPECT_EQ(view.self()->supplyUsed(), 2);
 }
 
+TEST(RulesThroughBwapi, ABunkerShowsTheMarinesItHolds) {
+  RecordingModule module;
+  Scenario scenario(Scenario::flatMap(32, 32));
+  const int me = scenario.player("Me", Races::Terran, inProcess(module));
+  const int bunkerNumber = scenario.unit(me, UnitTypes::Terran_Bunker, Position(10 * 32, 10 * 32 + 16));
+  const int marineNumber = scenario.unit(me, UnitTypes::Terran_Marine, tileCentre(10, 14));
+  auto run = scenario.start();
+  GameView& view = run->view(me);
+  Unit bunker = view.getUnit(run->unitId(bunkerNumber));
+  Unit marine = view.getUnit(run->unitId(marineNumber));
+  ASSERT_TRUE(marine->rightClick(bunker)) << view.getLastError();
+  for (int i = 0; i < 100 && !marine->isLoaded(); ++i) run->step(1);
+  EXPECT_TRUE(marine->isLoaded());
+  EXPECT_EQ(marine->getTransport(), bunker);
+  EXPECT_TRUE(bunker->getLoadedUnits().contains(marine));
+}
+
 }  // namespace
 }  // namespace quorl::engine
