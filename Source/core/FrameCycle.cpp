@@ -3,13 +3,9 @@
 // times the frame for the history line.
 #include "core/FrameCycle.h"
 
-#include "knowledge/UnitLedger.h"
-
 #include <BWAPI.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 using namespace BWAPI;
 
@@ -21,11 +17,6 @@ constexpr int kSupplyCap = 400;
 constexpr double kSlowFrameMs = 55.0;
 constexpr double kVerySlowFrameMs = 1000.0;
 constexpr double kStalledFrameMs = 10000.0;
-
-double logOrZero(double x)
-{
-  return x > 0.0 ? std::log(x) : 0.0;
-}
 
 Player neutralPlayer()
 {
@@ -45,25 +36,10 @@ void updatePlayerModels()
   selfProfile.updateSelf(enemyProfile);
 }
 
-// The share of gas in the bank on a logarithmic scale; 99999 for a bank of at
-// most one mineral and one gas.
-double gasShare(Player self)
+// The map's own mineral fields and geysers, as they stand on the first frame.
+ResourceLedger staticResources()
 {
-  const double gasLog = logOrZero(self->gas());
-  const double mineralLog = logOrZero(self->minerals());
-  if (mineralLog > 0.0 || gasLog > 0.0)
-    return gasLog / (gasLog + mineralLog);
-  return 99999.0;
-}
-
-// Supply headroom from overlords over the supply total, both logarithmic.
-double supplyRatio(Player self)
-{
-  const int overlords = countOfType(UnitTypes::Zerg_Overlord, selfProfile.units);
-  const double provided = static_cast<double>(UnitTypes::Zerg_Overlord.supplyProvided()) * overlords;
-  const double headroomLog = logOrZero(provided - self->supplyUsed());
-  const double totalLog = logOrZero(self->supplyTotal());
-  return totalLog > 0.0 ? headroomLog / totalLog : 0.0;
+  return merge(ResourceLedger(Broodwar->getStaticMinerals()), ResourceLedger(Broodwar->getStaticGeysers()));
 }
 
 // An opening whose next step needs gas while the module has no extractor
@@ -75,7 +51,7 @@ void checkOpening(BuildQueue& queue)
     queue.exhausted = true;
     return;
   }
-  if (queue.frontGasPrice() > 0 && countOfType(UnitTypes::Zerg_Extractor, selfProfile.units) == 0)
+  if (queue.frontGasPrice() > 0 && worldState.censusCount(UnitTypes::Zerg_Extractor) == 0)
     queue.clear();
 }
 
@@ -83,12 +59,11 @@ GasReadings readGas(const QuorlAIModule& module, Player self)
 {
   GasReadings readings;
   readings.gasShareTarget = module.gasShareTarget;
-  readings.gasShare = gasShare(self);
+  readings.gasShare = worldState.gasShare();
   readings.preferTech = preferTech;
   readings.gas = self->gas();
   readings.buildQueueEmpty = module.buildQueue.isEmpty();
-  // No building is planned yet, so nothing of the bank is reserved.
-  readings.unreservedGas = std::max(0, self->gas());
+  readings.unreservedGas = module.reserve.unreservedGas();
   return readings;
 }
 } // namespace
@@ -125,11 +100,17 @@ void QuorlAIModule::onFrame()
   updatePlayerModels();
   refreshSimulations(combatSim, stillSim, selfProfile.units, selfProfile.tech.upgradeLevels, enemyProfile.units,
                      enemyProfile.tech.upgradeLevels);
+  resourceLedger.refresh(selfProfile.units, enemyProfile.units);
+  worldState.updateEveryFrame(selfProfile.units, resourceLedger);
+  // Whatever discovery put into the ledger before is dropped.
+  if (frame == 0)
+    resourceLedger = staticResources();
 
   checkOpening(buildQueue);
+  reserve.reconcile(selfProfile.units);
 
   gasWanted = gasWantedBy(readGas(*this, self));
-  supplyWanted = supplyWantedBy(supplySlackTarget, supplyRatio(self), self->supplyTotal());
+  supplyWanted = supplyWantedBy(supplySlackTarget, worldState.supplyRatio(), self->supplyTotal());
 
   enemyProfile.units.summarize();
 

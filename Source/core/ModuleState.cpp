@@ -16,11 +16,16 @@ PlayerProfile neutralProfile;
 CombatSimulation combatSim;
 CombatSimulation stillSim;
 
+ResourceLedger resourceLedger;
+WorldState worldState;
+
 void resetUnitKnowledge()
 {
   selfProfile = PlayerProfile();
   enemyProfile = PlayerProfile();
   neutralProfile = PlayerProfile();
+  resourceLedger = ResourceLedger();
+  worldState = WorldState();
   combatSim = CombatSimulation();
   stillSim = CombatSimulation();
 }

@@ -61,9 +61,12 @@ void QuorlAIModule::onStart()
   selfProfile.model.techShare = techExponentFactor;
   buildQueue.parseOpening(parameters.openingText);
 
+  worldState.takeCensus(selfProfile.units);
+
   framesOver55ms = 0;
   framesOver1s = 0;
   framesOver10s = 0;
+  reserve = SpendingReserve();
 }
 
 void QuorlAIModule::onEnd(bool isWinner)

@@ -7,6 +7,9 @@
 #include "knowledge/CombatSimulation.h"
 #include "knowledge/PlayerProfile.h"
 #include "learning/BuildQueue.h"
+#include "map/ResourceLedger.h"
+#include "map/WorldState.h"
+#include "production/SpendingReserve.h"
 
 #include <BWAPI.h>
 
@@ -36,8 +39,14 @@ extern PlayerProfile neutralProfile;
 extern CombatSimulation combatSim;
 extern CombatSimulation stillSim;
 
-// Puts the unit knowledge and the simulators back in their load-time state, so
-// that a second game in one process never reads the handles of the first.
+// Every mineral field and gas container the module knows of.
+extern ResourceLedger resourceLedger;
+// The census, economy counters, grids, fields and scouting targets.
+extern WorldState worldState;
+
+// Puts the unit knowledge, the resource ledger, the world state and the
+// simulators back in their load-time state, so that a second game in one
+// process never reads the handles of the first.
 void resetUnitKnowledge();
 
 class QuorlAIModule : public BWAPI::AIModule
@@ -68,6 +77,8 @@ public:
   bool gasWanted = false;
   // The scripted opening, filled at game start.
   BuildQueue buildQueue;
+  // Money held back for the buildings ordered and not yet begun.
+  SpendingReserve reserve;
   // Slow command frames, counted for the history line.
   std::int32_t framesOver55ms = 0;
   std::int32_t framesOver1s = 0;

@@ -1,6 +1,9 @@
 #include "knowledge/LedgerQueries.h"
 
+#include "core/QuorlAIModule.h"
 #include "knowledge/Engagement.h"
+#include "map/ResourceLedger.h"
+#include "map/WorldState.h"
 
 #include <cmath>
 #include <cstdint>
@@ -153,4 +156,78 @@ int countEvolutionChambers(const Unitset& units, UnitCommandType c)
       ++count;
   }
   return count;
+}
+
+namespace
+{
+constexpr int kNoResourceYet = 999999;
+constexpr int kSiteThreatRadius = 750;
+constexpr int kSiteFightRadius = 250;
+constexpr double kAtHomeDistance = 96.0;
+constexpr int kFewMineralFields = 12;
+constexpr int kNearHomeField = 20000;
+
+bool qualifiesAs(UnitType wanted, UnitType type)
+{
+  return type == wanted || (wanted.isMineralField() && isMineralFieldType(type));
+}
+
+// The home field at the position; unreached cells, positions off the map and
+// fields not yet made read as unreachable. The target field is made after the
+// home field, so its presence says the fields are ready.
+int homeFieldReading(const WorldState& world, Position p)
+{
+  if (world.targetField.empty() || !p.isValid())
+    return kUnreachableDistance;
+  const int value = cellAt(world.homeField, p);
+  return value > 1 ? value : kUnreachableDistance;
+}
+
+double distanceBetween(Position a, Position b)
+{
+  return std::sqrt(static_cast<double>(squaredDistance(a, b)));
+}
+
+int summarizedFightingValue(UnitLedger ledger)
+{
+  ledger.summarize();
+  return ledger.fightingValue;
+}
+} // namespace
+
+ResourceRecord* closestResource(UnitType t, Position p, WorldState& world)
+{
+  ResourceRecord* best = nullptr;
+  int bestDistance = kNoResourceYet;
+  for (auto& entry : resourceLedger)
+  {
+    ResourceRecord& record = entry.second;
+    if (!qualifiesAs(t, record.type))
+      continue;
+    const int distance = world.fieldDistance(record.position, p);
+    if (distance <= bestDistance)
+    {
+      bestDistance = distance;
+      best = &record;
+    }
+  }
+  return best;
+}
+
+bool buildSiteCheck(WorldState& world, const UnitLedger& enemy, const UnitLedger& own, Position p)
+{
+  UnitLedger nearSite = unitsInRadius(enemy, p, kSiteThreatRadius);
+  nearSite.summarize();
+  const UnitRecord* threat = closestEngageableByType(nearSite, UnitTypes::Zerg_Drone, p, kSiteThreatRadius);
+  if (nearSite.fightingValue <= 0 || threat == nullptr)
+    return true;
+  if (distanceBetween(world.homeOrigin, p) < kAtHomeDistance)
+    return true;
+  const int threatFromHome = homeFieldReading(world, threat->position);
+  const int siteFromHome = homeFieldReading(world, p);
+  if (threatFromHome <= siteFromHome)
+    return false;
+  return summarizedFightingValue(unitsInRadius(enemy, p, kSiteFightRadius)) > own.fightingValue ||
+         world.nearMineralFields <= kFewMineralFields || siteFromHome < kNearHomeField ||
+         world.hatcheryCount == 1;
 }

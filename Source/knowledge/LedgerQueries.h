@@ -17,6 +17,9 @@
 
 #include <BWAPI.h>
 
+class WorldState;
+struct ResourceRecord;
+
 // Copies of the trusted records within r of p, not summarized: callers that
 // read the counters summarize.
 UnitLedger unitsInRadius(const UnitLedger& ledger, BWAPI::Position p, int r);
@@ -39,3 +42,13 @@ int countInProduction(BWAPI::UnitType t, const UnitLedger& ledger);
 // drones whose last command attacks a unit.
 int droneTally(const UnitLedger& ledger);
 int countEvolutionChambers(const BWAPI::Unitset& units, BWAPI::UnitCommandType c);
+
+// The module's resource of type t (any mineral field type when t is one)
+// nearest to p by the world state's fieldDistance; resources the home field
+// does not connect never qualify. Null when none does.
+ResourceRecord* closestResource(BWAPI::UnitType t, BWAPI::Position p, WorldState& world);
+// Whether a drone may be sent to build at p: no enemy army within 750 pixels
+// that could fight it, p right at home, or the nearest such enemy farther from
+// home than p while the module cannot afford to wait (enemy army near p
+// stronger than the own, few mineral fields, p close to home, a single base).
+bool buildSiteCheck(WorldState& world, const UnitLedger& enemy, const UnitLedger& own, BWAPI::Position p);

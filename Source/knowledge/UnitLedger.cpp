@@ -1,5 +1,9 @@
 #include "knowledge/UnitLedger.h"
 
+#include "map/ResourceLedger.h"
+#include "map/WorldState.h"
+#include "production/SpendingReserve.h"
+
 #include <array>
 #include <functional>
 
@@ -411,4 +415,55 @@ int upgradedRange(Player player, UnitType type)
   if (type == UnitTypes::Terran_Barracks)
     return UnitTypes::Terran_Marine.groundWeapon().maxRange() + (has(UpgradeTypes::U_238_Shells) ? 32 : 0);
   return range;
+}
+
+namespace
+{
+// Build, Land and Place_COP carry tiles; every other command carries pixels.
+Position targetPixelOf(const UnitCommand& command)
+{
+  const UnitCommandType type = command.getType();
+  if (type == UnitCommandTypes::Build || type == UnitCommandTypes::Land || type == UnitCommandTypes::Place_COP)
+    return Position(command.x * 32, command.y * 32);
+  return Position(command.x, command.y);
+}
+} // namespace
+
+UnitRecord* UnitLedger::releaseFromJob(Unit unit, ResourceLedger& resources, const WorldState& world,
+                                       SpendingReserve& reserve)
+{
+  UnitRecord* record = find(unit);
+  if (record == nullptr)
+    return nullptr;
+  const UnitCommand command = unit->getLastCommand();
+  record->releaseResource(resources);
+  if (command.getType() == UnitCommandTypes::Morph || command.getType() == UnitCommandTypes::Build)
+    reserve.removePlan(unit->getBuildType());
+  const TilePosition expansion = world.plannedExpansion;
+  if (targetPixelOf(command) == Position(expansion.x * 32, expansion.y * 32))
+    reserve.removePlan(UnitTypes::Zerg_Hatchery);
+  return record;
+}
+
+void UnitLedger::noteRelease(UnitRecord& record)
+{
+  record.releasedFrame = Broodwar->getFrameCount();
+  if (record.unit->exists())
+    record.update(record.unit);
+}
+
+void UnitLedger::releaseWorker(Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& reserve)
+{
+  if (UnitRecord* record = releaseFromJob(unit, resources, world, reserve))
+    noteRelease(*record);
+}
+
+void UnitLedger::stopAndReleaseWorker(Unit unit, ResourceLedger& resources, WorldState& world,
+                                      SpendingReserve& reserve)
+{
+  UnitRecord* record = releaseFromJob(unit, resources, world, reserve);
+  if (record == nullptr)
+    return;
+  unit->issueCommand(UnitCommand(unit, UnitCommandTypes::Stop, nullptr, 32000, 32032, 0));
+  noteRelease(*record);
 }

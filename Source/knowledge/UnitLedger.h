@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <vector>
 
+class ResourceLedger;
+class SpendingReserve;
+class WorldState;
+
 class UnitLedger
 {
 public:
@@ -67,6 +71,14 @@ public:
   void purgeNonUnits();
   // Recomputes every counter from the records; idempotent.
   void summarize();
+  // Frees a worker of its job: its resource loses a worker, a building it was
+  // ordered to make, or the planned expansion it was heading for, leaves the
+  // reserve, and the record notes the frame and is refreshed. A unit without
+  // a record here is left alone.
+  void releaseWorker(BWAPI::Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& reserve);
+  // The same, and the unit is told to stop before its record is refreshed.
+  void stopAndReleaseWorker(BWAPI::Unit unit, ResourceLedger& resources, WorldState& world,
+                            SpendingReserve& reserve);
   // Integer mean position of the trusted buildings and morphing units, (0, 0)
   // when there are none.
   BWAPI::Position structureCentroid() const;
@@ -99,6 +111,9 @@ private:
   const_iterator lowerBound(BWAPI::Unit unit) const;
   void refreshUnseen(UnitRecord& record, BWAPI::Player player);
   void predictMovement(UnitRecord& record);
+  UnitRecord* releaseFromJob(BWAPI::Unit unit, ResourceLedger& resources, const WorldState& world,
+                             SpendingReserve& reserve);
+  void noteRelease(UnitRecord& record);
 };
 
 // A copy of the first ledger plus the records of the second whose unit the

@@ -1,5 +1,9 @@
 #include "knowledge/UnitRecord.h"
 
+#include "map/ResourceLedger.h"
+
+#include <algorithm>
+
 using namespace BWAPI;
 
 namespace
@@ -23,6 +27,25 @@ int tileOf(int pixel)
 {
   // Truncates toward zero, so -5 lies in tile 0.
   return pixel / 32;
+}
+
+// A build order older than this is no longer believed to be under way.
+constexpr int kBuildJobFrames = 360;
+
+bool isBuildingCommand(UnitCommandType type)
+{
+  return type == UnitCommandTypes::Build || type == UnitCommandTypes::Morph;
+}
+
+bool isOnTheWayToBuild(const UnitRecord& record)
+{
+  return record.buildType.isBuilding() || record.order == Orders::Move || record.order == Orders::ZergBuildingMorph ||
+         isBuildingCommand(record.lastCommand.getType());
+}
+
+bool outOfSight(const ResourceRecord& resource)
+{
+  return resource.position.isValid() && !Broodwar->isVisible(tileOf(resource.position.x), tileOf(resource.position.y));
 }
 } // namespace
 
@@ -86,6 +109,76 @@ void UnitRecord::update(Unit live)
   smoothedProjectedValue = stockValue;
   perimeter = perimeterOf(type);
   recomputeCurrentValue();
+}
+
+ResourceRecord* UnitRecord::findResource(ResourceLedger& resources) const
+{
+  return assignedResource != nullptr ? resources.find(assignedResource) : nullptr;
+}
+
+void UnitRecord::releaseResource(ResourceLedger& resources)
+{
+  if (ResourceRecord* resource = findResource(resources))
+    resource->assignedWorkers = std::max(0, resource->assignedWorkers - 1);
+  assignedResource = nullptr;
+}
+
+bool UnitRecord::isOnBlockerMineral(ResourceLedger& resources) const
+{
+  const ResourceRecord* resource = findResource(resources);
+  return resource != nullptr && isBlockerMineral(*resource);
+}
+
+bool UnitRecord::isOnMinerals(ResourceLedger& resources) const
+{
+  const ResourceRecord* resource = findResource(resources);
+  return resource != nullptr && resource->initialAmount >= kBlockerMineralAmount && isMineralFieldType(resource->type);
+}
+
+bool UnitRecord::isOnGas(ResourceLedger& resources) const
+{
+  const ResourceRecord* resource = findResource(resources);
+  return resource != nullptr && isGasBuildingType(resource->type);
+}
+
+bool UnitRecord::isOnResource(ResourceLedger& resources) const
+{
+  return isOnMinerals(resources) || isOnGas(resources);
+}
+
+bool UnitRecord::isOnBuildJob(ResourceLedger& resources)
+{
+  refreshFromOwnUnit();
+  if (!isOnTheWayToBuild(*this) || framesSinceCommand >= kBuildJobFrames)
+    return false;
+  if (assignedResource == nullptr)
+    return true;
+  return !isOnResource(resources);
+}
+
+bool UnitRecord::needsGatherReissue(ResourceLedger& resources)
+{
+  // A resource out of sight cannot be gathered from afar: leave the worker be.
+  if (isResourceOutOfSight(resources))
+    return false;
+  if (assignedResource == nullptr || unit == nullptr)
+    return true;
+  const Unit target = unit->getOrderTarget();
+  return target == nullptr || target != assignedResource;
+}
+
+bool UnitRecord::isResourceOutOfSight(ResourceLedger& resources)
+{
+  refreshFromOwnUnit();
+  const ResourceRecord* resource = findResource(resources);
+  return unit != nullptr && resource != nullptr && outOfSight(*resource);
+}
+
+void UnitRecord::refreshFromOwnUnit()
+{
+  // A gone unit would hand back nothing but placeholders.
+  if (unit != nullptr && unit->exists())
+    update(unit);
 }
 
 void UnitRecord::readLiveFields(Unit live)

@@ -9,6 +9,9 @@
 
 #include <string>
 
+class ResourceLedger;
+struct ResourceRecord;
+
 // Value of one full-health unit of the type: minerals + 1.25 x gas + 25 x
 // supply, truncated; halved for the types of which one egg makes two.
 int stockValueOf(BWAPI::UnitType type);
@@ -24,6 +27,31 @@ public:
   // record's own unit. A changed type (a morph) resets the values to the new
   // type's stock value instead of smoothing the projection.
   void update(BWAPI::Unit live);
+
+  // Worker assignment, against the resource ledger that holds the assigned
+  // resource. The resource's assigned-worker count stays equal to the number
+  // of records naming it only if releases go through releaseResource.
+  // The assigned resource's record; null when none is assigned or the ledger
+  // does not know it.
+  ResourceRecord* findResource(ResourceLedger& resources) const;
+  // Lowers the resource's worker count, not below 0, and forgets the resource.
+  void releaseResource(ResourceLedger& resources);
+  // A mineral field whose initial amount is at most 8.
+  bool isOnBlockerMineral(ResourceLedger& resources) const;
+  // A mineral field whose initial amount is at least 8.
+  bool isOnMinerals(ResourceLedger& resources) const;
+  // A refinery, extractor or assimilator.
+  bool isOnGas(ResourceLedger& resources) const;
+  bool isOnResource(ResourceLedger& resources) const;
+  // The following three first refresh the record from its unit (when the
+  // unit exists).
+  // Ordered to build or morph, or moving, in the last 360 frames, and not
+  // working a mineral field or gas building meanwhile.
+  bool isOnBuildJob(ResourceLedger& resources);
+  // The worker's order target is not its assigned resource, unless that
+  // resource is out of sight.
+  bool needsGatherReissue(ResourceLedger& resources);
+  bool isResourceOutOfSight(ResourceLedger& resources);
 
   BWAPI::UnitType type = BWAPI::UnitTypes::None;
   BWAPI::UnitType buildType = BWAPI::UnitTypes::None;
@@ -65,6 +93,7 @@ public:
 
 private:
   void readLiveFields(BWAPI::Unit live);
+  void refreshFromOwnUnit();
   void recomputeCurrentValue();
 };
 
