@@ -9,6 +9,8 @@
 
 #include <BWAPI/Order.h>
 
+#include <algorithm>
+
 namespace quorl::engine {
 
 using namespace BWAPI;
