@@ -172,7 +172,7 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
 
   std::vector<std::unique_ptr<PlayerModule>> modules;
   for (const Scenario::PlayerSpec& spec : scenario.players_)
-    modules.push_back(spec.module ? spec.module() : builtInOpponent("passive")());
+    modules.push_back(spec.module ? spec.module() : builtInOpponent("idle")());
   match_ = std::make_unique<Match>(*world_, std::move(modules), scenario.settings_, log_);
   std::vector<Scenario::HookSpec> hooks = scenario.hooks_;
   match_->setFrameHook([hooks](World& world) {

@@ -4,7 +4,7 @@
 //   Scenario scenario(Scenario::flatMap(32, 32));
 //   scenario.seed(7).frameLimit(500);
 //   const int me = scenario.player("Me", BWAPI::Races::Zerg, inProcess(myModule));
-//   const int foe = scenario.player("Foe", BWAPI::Races::Terran);   // passive
+//   const int foe = scenario.player("Foe", BWAPI::Races::Terran);   // idle
 //   scenario.unit(me, BWAPI::UnitTypes::Zerg_Drone, {100, 100});
 //   scenario.unit(foe, BWAPI::UnitTypes::Terran_Marine, {900, 900});
 //   scenario.at(50, [](World& w) { w.moveUnit(1, {200, 100}); });
@@ -69,7 +69,7 @@ class Scenario {
   // The game log also goes to this file.
   Scenario& logFile(std::string path);
 
-  // Adds a player; without a module it plays the passive opponent. Returns
+  // Adds a player; without a module it plays the idle opponent. Returns
   // the player's index. The start location defaults to the map's n-th one.
   int player(std::string name, BWAPI::Race race, ModuleMaker module = nullptr,
              BWAPI::TilePosition start = BWAPI::TilePositions::None);

@@ -19,7 +19,8 @@ using OpponentFactory = std::unique_ptr<BWAPI::AIModule> (*)();
 
 const std::vector<std::pair<std::string, OpponentFactory>>& registry() {
   static const std::vector<std::pair<std::string, OpponentFactory>> opponents = {
-      {"passive", [] { return std::unique_ptr<BWAPI::AIModule>(new PassiveModule()); }},
+      {"passive", [] { return std::unique_ptr<BWAPI::AIModule>(new PassiveOpponent()); }},
+      {"idle", [] { return std::unique_ptr<BWAPI::AIModule>(new IdleModule()); }},
       {"marine-medic", [] { return std::unique_ptr<BWAPI::AIModule>(new MarineMedicOpponent()); }},
       {"zealot-dragoon", [] { return std::unique_ptr<BWAPI::AIModule>(new ZealotDragoonOpponent()); }},
       {"zergling-rush", [] { return std::unique_ptr<BWAPI::AIModule>(new ZerglingRushOpponent()); }},

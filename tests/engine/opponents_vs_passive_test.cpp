@@ -50,7 +50,7 @@ TEST_P(OpponentBeatsPassive, DestroysEveryBuilding) {
   Scenario scenario(*loaded.map);
   scenario.seed(11).frameLimit(kFrameLimit).meleeStart();
   const int attacker = scenario.player(opponent.name, opponent.race, builtInOpponent(opponent.name));
-  const int passive = scenario.player("passive", passiveRace);
+  const int passive = scenario.player("passive", passiveRace, builtInOpponent("passive"));
   auto run = scenario.start();
   const MatchResult& result = run->runToEnd();
   EXPECT_TRUE(result.over);
