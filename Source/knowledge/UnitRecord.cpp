@@ -158,7 +158,8 @@ bool UnitRecord::isOnBuildJob(ResourceLedger& resources)
 
 bool UnitRecord::needsGatherReissue(ResourceLedger& resources)
 {
-  // A resource out of sight cannot be gathered from afar: leave the worker be.
+  // A new gather order cannot target a resource out of sight: the worker is
+  // left on its way.
   if (isResourceOutOfSight(resources))
     return false;
   if (assignedResource == nullptr || unit == nullptr)

@@ -29,8 +29,9 @@ public:
   void update(BWAPI::Unit live);
 
   // Worker assignment, against the resource ledger that holds the assigned
-  // resource. The resource's assigned-worker count stays equal to the number
-  // of records naming it only if releases go through releaseResource.
+  // resource. A resource's assigned-worker count stays equal to the number of
+  // records naming it only if releases go through releaseResource.
+
   // The assigned resource's record; null when none is assigned or the ledger
   // does not know it.
   ResourceRecord* findResource(ResourceLedger& resources) const;
@@ -43,14 +44,18 @@ public:
   // A refinery, extractor or assimilator.
   bool isOnGas(ResourceLedger& resources) const;
   bool isOnResource(ResourceLedger& resources) const;
-  // The following three first refresh the record from its unit (when the
-  // unit exists).
+
+  // The following three first refresh the record from its unit, when the
+  // unit exists.
+
   // Ordered to build or morph, or moving, in the last 360 frames, and not
   // working a mineral field or gas building meanwhile.
   bool isOnBuildJob(ResourceLedger& resources);
-  // The worker's order target is not its assigned resource, unless that
-  // resource is out of sight.
+  // The worker's order target is not its assigned resource (or it has none),
+  // unless that resource is out of sight.
   bool needsGatherReissue(ResourceLedger& resources);
+  // The assigned resource's remembered position is on the map and not in
+  // sight.
   bool isResourceOutOfSight(ResourceLedger& resources);
 
   BWAPI::UnitType type = BWAPI::UnitTypes::None;
