@@ -317,12 +317,14 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
                                 std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
 {
   const TypeTraits& table = traits();
-  enemyIndex.refit(enemy);
+  enemyIndex.refit();
   if (medics)
     listPatients(own);
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
+    const int x = unit.x;
+    const int y = unit.y;
     const Role role = roleOf(table, unit.unitType);
     if (role == Role::suicide)
     {
@@ -339,6 +341,8 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
       heal(unit, own);
     else
       attack(unit, enemy, enemyIndex);
+    if (unit.x != x || unit.y != y)
+      ownIndex.moved(static_cast<int>(i), unit.x, unit.y);
     ++i;
   }
 }

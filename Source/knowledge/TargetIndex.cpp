@@ -4,17 +4,25 @@
 #include <limits>
 #include <numeric>
 
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define QUORL_TARGET_SSE2 1
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
+// Above every squared distance of two packed points (at most 2 x 32766^2).
+constexpr std::int32_t blocked = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t groupingThreshold = 32;
 constexpr int leafSize = 16;
-constexpr int flyersMask = 1;
-constexpr int groundMask = 2;
+// Offsets within this bound keep every difference of two of them, and the
+// sum of two such squares, within 16 and 32 signed bits.
+constexpr int packedLimit = 16383;
 
-bool isBetter(std::int64_t distance, int index, const TargetChoice& best)
+bool inPackedRange(std::int64_t offset)
 {
-  return distance < best.distance || (distance == best.distance && index < best.index);
+  return offset >= -packedLimit && offset <= packedLimit;
 }
 
 // Whether a unit at the squared distance passes the filter.
@@ -32,6 +40,34 @@ std::int64_t squaredDistance(int fromX, int fromY, int toX, int toY)
   return dx * dx + dy * dy;
 }
 
+void offer(std::int64_t distance, int index, TargetChoice& best)
+{
+  if (distance < best.distance || (distance == best.distance && index < best.index))
+  {
+    best.index = index;
+    best.distance = distance;
+  }
+}
+
+#ifdef QUORL_TARGET_SSE2
+// A point as the interleaved 16-bit pair the lanes hold, in all four slots.
+__m128i packedPoint(int x, int y)
+{
+  const std::uint32_t pair = (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
+  return _mm_set1_epi32(static_cast<int>(pair));
+}
+
+__m128i minimum(__m128i a, __m128i b)
+{
+  const __m128i bSmaller = _mm_cmpgt_epi32(a, b);
+  return _mm_or_si128(_mm_and_si128(bSmaller, b), _mm_andnot_si128(bSmaller, a));
+}
+
+__m128i load(const void* address)
+{
+  return _mm_loadu_si128(static_cast<const __m128i*>(address));
+}
+#endif
 } // namespace
 
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
@@ -52,43 +88,67 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
-  const int count = static_cast<int>(side.size());
-  grouped = side.size() >= groupingThreshold;
   appended.clear();
-  leafBegin.clear();
-  leafEnd.clear();
-  if (!grouped)
+  moves = 0;
+  leafCount = 0;
+  for (std::vector<std::int16_t>* column : {&laneXY, &boxLow, &boxHigh})
+    column->clear();
+  for (std::vector<std::int32_t>* column : {&laneIndex, &laneBlock, &leafBlock, &flyerBlock, &groundBlock})
+    column->clear();
+  leafLowestIndex.clear();
+  leafLive.clear();
+  leafDirty.clear();
+  packed = side.size() >= groupingThreshold;
+  if (!packed)
     return;
-  indexOfSlot.resize(count);
-  std::iota(indexOfSlot.begin(), indexOfSlot.end(), 0);
-  slotOfIndex = indexOfSlot;
-  order = indexOfSlot;
-  leafOfSlot.assign(count, -1);
-  orderOfSlot.assign(count, -1);
-  split(0, count, side);
-  for (int position = 0; position < count; ++position)
-    orderOfSlot[order[position]] = position;
-  const std::size_t leaves = leafBegin.size();
-  for (std::vector<int>* column : {&leafLeft, &leafTop, &leafRight, &leafBottom, &leafLowestIndex, &leafLayers})
-    column->resize(leaves);
-  leafBound.resize(leaves);
-}
-
-void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side)
-{
-  if (end - begin <= leafSize)
+  const auto [left, right] = std::minmax_element(side.begin(), side.end(),
+                                                 [](const SimUnit& a, const SimUnit& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(side.begin(), side.end(),
+                                                 [](const SimUnit& a, const SimUnit& b) { return a.y < b.y; });
+  originX = static_cast<int>((static_cast<std::int64_t>(left->x) + right->x) / 2);
+  originY = static_cast<int>((static_cast<std::int64_t>(top->y) + bottom->y) / 2);
+  if (!inPackedRange(static_cast<std::int64_t>(right->x) - originX) ||
+      !inPackedRange(static_cast<std::int64_t>(left->x) - originX) ||
+      !inPackedRange(static_cast<std::int64_t>(bottom->y) - originY) ||
+      !inPackedRange(static_cast<std::int64_t>(top->y) - originY))
   {
-    const int leaf = static_cast<int>(leafBegin.size());
-    leafBegin.push_back(begin);
-    leafEnd.push_back(end);
-    for (int position = begin; position < end; ++position)
-      leafOfSlot[order[position]] = leaf;
+    packed = false;
     return;
   }
-  int left = side[order[begin]].x, right = left, top = side[order[begin]].y, bottom = top;
+  const int count = static_cast<int>(side.size());
+  indexOfSlot.resize(static_cast<std::size_t>(count));
+  std::iota(indexOfSlot.begin(), indexOfSlot.end(), 0);
+  slotOfIndex = indexOfSlot;
+  laneOfSlot.assign(static_cast<std::size_t>(count), -1);
+  order.clear();
+  for (int i = 0; i < count; ++i)
+    if (!side[static_cast<std::size_t>(i)].flying)
+      order.push_back(i);
+  const int groundCount = static_cast<int>(order.size());
+  for (int i = 0; i < count; ++i)
+    if (side[static_cast<std::size_t>(i)].flying)
+      order.push_back(i);
+  split(0, groundCount, side, false);
+  split(groundCount, count, side, true);
+  while (leafCount % 4 != 0)
+    addLeaf(0, 0, side, false);
+  leafBound.resize(leafCount);
+}
+
+void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side, bool flyers)
+{
+  if (begin == end)
+    return;
+  if (end - begin <= leafSize)
+  {
+    addLeaf(begin, end, side, flyers);
+    return;
+  }
+  int left = side[static_cast<std::size_t>(order[static_cast<std::size_t>(begin)])].x, right = left;
+  int top = side[static_cast<std::size_t>(order[static_cast<std::size_t>(begin)])].y, bottom = top;
   for (int position = begin; position < end; ++position)
   {
-    const SimUnit& unit = side[order[position]];
+    const SimUnit& unit = side[static_cast<std::size_t>(order[static_cast<std::size_t>(position)])];
     left = std::min(left, unit.x);
     right = std::max(right, unit.x);
     top = std::min(top, unit.y);
@@ -97,77 +157,188 @@ void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side)
   const bool alongX = right - left >= bottom - top;
   const int middle = begin + (end - begin) / 2;
   std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end, [&](int a, int b) {
-    return alongX ? side[a].x < side[b].x : side[a].y < side[b].y;
+    const SimUnit& first = side[static_cast<std::size_t>(a)];
+    const SimUnit& second = side[static_cast<std::size_t>(b)];
+    return alongX ? first.x < second.x : first.y < second.y;
   });
-  split(begin, middle, side);
-  split(middle, end, side);
+  split(begin, middle, side, flyers);
+  split(middle, end, side, flyers);
+}
+
+void TargetIndex::addLeaf(int begin, int end, const std::vector<SimUnit>& side, bool flyers)
+{
+  const std::size_t leaf = leafCount++;
+  for (int lane = 0; lane < leafSize; ++lane)
+  {
+    const int position = begin + lane;
+    if (position < end)
+    {
+      const int index = order[static_cast<std::size_t>(position)];
+      const SimUnit& unit = side[static_cast<std::size_t>(index)];
+      laneOfSlot[static_cast<std::size_t>(index)] = static_cast<int>(laneIndex.size());
+      laneXY.push_back(static_cast<std::int16_t>(unit.x - originX));
+      laneXY.push_back(static_cast<std::int16_t>(unit.y - originY));
+      laneIndex.push_back(index);
+      laneBlock.push_back(0);
+    }
+    else
+    {
+      laneXY.push_back(0);
+      laneXY.push_back(0);
+      laneIndex.push_back(-1);
+      laneBlock.push_back(blocked);
+    }
+  }
+  for (std::vector<std::int16_t>* corner : {&boxLow, &boxHigh})
+    corner->insert(corner->end(), 2, 0);
+  leafBlock.push_back(blocked);
+  flyerBlock.push_back(flyers ? blocked : 0);
+  groundBlock.push_back(flyers ? 0 : blocked);
+  leafLowestIndex.push_back(std::numeric_limits<int>::max());
+  leafLive.push_back(end - begin);
+  leafDirty.push_back(1);
+  refitLeaf(leaf);
 }
 
 void TargetIndex::refitLeaf(std::size_t leaf)
 {
-  int left = std::numeric_limits<int>::max(), top = left;
-  int right = std::numeric_limits<int>::min(), bottom = right;
+  int left = packedLimit, top = packedLimit, right = -packedLimit, bottom = -packedLimit;
   int lowest = std::numeric_limits<int>::max();
-  int flyers = 0, groundUnits = 0;
-  for (int position = leafBegin[leaf]; position < leafEnd[leaf]; ++position)
+  const std::size_t first = leaf * leafSize;
+  for (std::size_t lane = first; lane < first + leafSize; ++lane)
   {
-    if (packedIndex[position] < 0)
+    if (laneIndex[lane] < 0)
       continue;
-    left = std::min(left, packedX[position]);
-    right = std::max(right, packedX[position]);
-    top = std::min(top, packedY[position]);
-    bottom = std::max(bottom, packedY[position]);
-    lowest = std::min(lowest, packedIndex[position]);
-    ++(packedFlying[position] != 0 ? flyers : groundUnits);
+    left = std::min<int>(left, laneXY[2 * lane]);
+    right = std::max<int>(right, laneXY[2 * lane]);
+    top = std::min<int>(top, laneXY[2 * lane + 1]);
+    bottom = std::max<int>(bottom, laneXY[2 * lane + 1]);
+    lowest = std::min(lowest, laneIndex[lane]);
   }
   // A leaf without live members is never measured; a point box keeps the
-  // arithmetic of the measuring loop in range.
-  if (flyers + groundUnits == 0)
+  // arithmetic of the measuring in range.
+  const bool live = leafLive[leaf] > 0;
+  if (!live)
     left = right = top = bottom = 0;
-  leafLeft[leaf] = left;
-  leafRight[leaf] = right;
-  leafTop[leaf] = top;
-  leafBottom[leaf] = bottom;
+  boxLow[2 * leaf] = static_cast<std::int16_t>(left);
+  boxLow[2 * leaf + 1] = static_cast<std::int16_t>(top);
+  boxHigh[2 * leaf] = static_cast<std::int16_t>(right);
+  boxHigh[2 * leaf + 1] = static_cast<std::int16_t>(bottom);
+  leafBlock[leaf] = live ? 0 : blocked;
   leafLowestIndex[leaf] = lowest;
-  leafLayers[leaf] = (flyers > 0 ? flyersMask : 0) | (groundUnits > 0 ? groundMask : 0);
+  leafDirty[leaf] = 0;
 }
 
-void TargetIndex::refit(const std::vector<SimUnit>& side)
+void TargetIndex::refit()
 {
-  if (!grouped)
+  if (!packed)
     return;
-  const std::size_t count = order.size();
-  packedX.resize(count);
-  packedY.resize(count);
-  packedFlying.resize(count);
-  packedIndex.resize(count);
-  for (std::size_t position = 0; position < count; ++position)
-  {
-    const int index = indexOfSlot[order[position]];
-    packedIndex[position] = index;
-    if (index < 0)
-      continue;
-    const SimUnit& unit = side[static_cast<std::size_t>(index)];
-    packedX[position] = unit.x;
-    packedY[position] = unit.y;
-    packedFlying[position] = unit.flying ? 1 : 0;
-  }
-  for (std::size_t leaf = 0; leaf < leafBegin.size(); ++leaf)
-    refitLeaf(leaf);
+  for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
+    if (leafDirty[leaf] != 0)
+      refitLeaf(leaf);
 }
 
-void TargetIndex::scanLeaf(std::size_t leaf, int x, int y, const TargetFilter& filter, TargetChoice& best) const
+void TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter)
 {
-  for (int position = leafBegin[leaf]; position < leafEnd[leaf]; ++position)
+#ifdef QUORL_TARGET_SSE2
+  const __m128i point = packedPoint(x, y);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i flyersOff = _mm_set1_epi32(filter.hitsAir ? 0 : -1);
+  const __m128i groundOff = _mm_set1_epi32(filter.hitsGround ? 0 : -1);
+  for (std::size_t leaf = 0; leaf < leafCount; leaf += 4)
   {
-    const int index = packedIndex[position];
-    if (index < 0)
+    const __m128i below = _mm_sub_epi16(load(&boxLow[2 * leaf]), point);
+    const __m128i above = _mm_sub_epi16(point, load(&boxHigh[2 * leaf]));
+    const __m128i gap = _mm_max_epi16(_mm_max_epi16(below, above), zero);
+    const __m128i bound = _mm_madd_epi16(gap, gap);
+    const __m128i block = _mm_or_si128(load(&leafBlock[leaf]),
+                                       _mm_or_si128(_mm_and_si128(load(&flyerBlock[leaf]), flyersOff),
+                                                    _mm_and_si128(load(&groundBlock[leaf]), groundOff)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&leafBound[leaf]), _mm_or_si128(bound, block));
+  }
+#else
+  for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
+  {
+    const int dx = std::max({0, boxLow[2 * leaf] - x, x - boxHigh[2 * leaf]});
+    const int dy = std::max({0, boxLow[2 * leaf + 1] - y, y - boxHigh[2 * leaf + 1]});
+    const bool layerOff = (flyerBlock[leaf] != 0 && !filter.hitsAir) || (groundBlock[leaf] != 0 && !filter.hitsGround);
+    leafBound[leaf] = leafBlock[leaf] != 0 || layerOff ? blocked : dx * dx + dy * dy;
+  }
+#endif
+}
+
+void TargetIndex::scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const
+{
+  const std::size_t first = leaf * leafSize;
+#ifdef QUORL_TARGET_SSE2
+  const __m128i point = packedPoint(x, y);
+  const __m128i threshold = _mm_set1_epi32(minRange);
+  __m128i keys[leafSize / 4];
+  __m128i smallest = _mm_set1_epi32(blocked);
+  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
+  {
+    const std::size_t lane = first + 4 * static_cast<std::size_t>(quarter);
+    const __m128i offset = _mm_sub_epi16(load(&laneXY[2 * lane]), point);
+    const __m128i distance = _mm_madd_epi16(offset, offset);
+    __m128i key = _mm_or_si128(distance, load(&laneBlock[lane]));
+    if (minRange > 0)
+      key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(threshold, distance), 1));
+    keys[quarter] = key;
+    smallest = minimum(smallest, key);
+  }
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+  const std::int32_t distance = _mm_cvtsi128_si32(smallest);
+  if (distance == blocked || distance > best.distance)
+    return;
+  int nearestLanes = 0;
+  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
+    nearestLanes |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(keys[quarter], smallest))) << (4 * quarter);
+  for (int lane = 0; lane < leafSize; ++lane)
+    if ((nearestLanes >> lane & 1) != 0)
+      offer(distance, laneIndex[first + static_cast<std::size_t>(lane)], best);
+#else
+  for (std::size_t lane = first; lane < first + leafSize; ++lane)
+  {
+    if (laneIndex[lane] < 0)
       continue;
-    const std::int64_t distance = squaredDistance(x, y, packedX[position], packedY[position]);
-    if (isBetter(distance, index, best) && passes(packedFlying[position] != 0, distance, filter))
+    const std::int64_t distance = squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]);
+    if (distance >= minRange)
+      offer(distance, laneIndex[lane], best);
+  }
+#endif
+}
+
+int TargetIndex::minRangeOf(std::size_t leaf, const TargetFilter& filter) const
+{
+  return flyerBlock[leaf] != 0 ? filter.airMinRange : filter.groundMinRange;
+}
+
+void TargetIndex::scanNearerLeaves(int x, int y, const TargetFilter& filter, TargetChoice& best) const
+{
+  // Four leaves at a time, by the mask of those whose bound reaches the best
+  // distance so far: most groups have none.
+  for (std::size_t group = 0; group < leafCount; group += 4)
+  {
+    const std::int32_t reach =
+      best.distance < blocked ? static_cast<std::int32_t>(best.distance) : blocked - 1;
+#ifdef QUORL_TARGET_SSE2
+    const __m128i beyond = _mm_cmpgt_epi32(load(&leafBound[group]), _mm_set1_epi32(reach));
+    int candidates = ~_mm_movemask_ps(_mm_castsi128_ps(beyond)) & 0xF;
+#else
+    int candidates = 0;
+    for (int lane = 0; lane < 4; ++lane)
+      candidates |= leafBound[group + static_cast<std::size_t>(lane)] <= reach ? 1 << lane : 0;
+#endif
+    for (int lane = 0; candidates != 0; ++lane, candidates >>= 1)
     {
-      best.index = index;
-      best.distance = distance;
+      if ((candidates & 1) == 0)
+        continue;
+      const std::size_t leaf = group + static_cast<std::size_t>(lane);
+      const std::int32_t bound = leafBound[leaf];
+      if (bound > best.distance || (bound == best.distance && leafLowestIndex[leaf] > best.index))
+        continue;
+      scanLeaf(leaf, x, y, minRangeOf(leaf, filter), best);
     }
   }
 }
@@ -177,85 +348,97 @@ void TargetIndex::scanAppended(const std::vector<SimUnit>& side, int x, int y, c
 {
   for (const int slot : appended)
   {
-    const int index = indexOfSlot[slot];
+    const int index = indexOfSlot[static_cast<std::size_t>(slot)];
     if (index < 0)
       continue;
     const SimUnit& unit = side[static_cast<std::size_t>(index)];
     const std::int64_t distance = squaredDistance(x, y, unit.x, unit.y);
-    if (isBetter(distance, index, best) && passes(unit.flying, distance, filter))
-    {
-      best.index = index;
-      best.distance = distance;
-    }
+    if (passes(unit.flying, distance, filter))
+      offer(distance, index, best);
   }
 }
 
 TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
-  if (!grouped)
+  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
+  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
+  if (!packed || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
+  const int pointX = static_cast<int>(offsetX);
+  const int pointY = static_cast<int>(offsetY);
   TargetChoice best;
   best.distance = noDistance;
-  // Measure every box, scan the nearest one, then the others that could
-  // still hold a unit at least as near.
-  const std::size_t leaves = leafBegin.size();
-  const int wanted = (filter.hitsAir ? flyersMask : 0) | (filter.hitsGround ? groundMask : 0);
-  const std::int64_t pointX = x;
-  const std::int64_t pointY = y;
-  // No iteration depends on another, so the measuring runs in parallel.
-  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+  // Scan the nearest leaf, then the others that could still hold a unit at
+  // least as near. Of equally near leaves the one holding the earliest unit
+  // goes first: on stacked units it settles the choice at once.
+  measureLeaves(pointX, pointY, filter);
+  const std::int32_t nearestBound = *std::min_element(leafBound.begin(), leafBound.end());
+  if (nearestBound != blocked)
   {
-    const std::int64_t dx = std::max<std::int64_t>({0, leafLeft[leaf] - pointX, pointX - leafRight[leaf]});
-    const std::int64_t dy = std::max<std::int64_t>({0, leafTop[leaf] - pointY, pointY - leafBottom[leaf]});
-    leafBound[leaf] = (leafLayers[leaf] & wanted) != 0 ? dx * dx + dy * dy : noDistance;
-  }
-  std::size_t nearestLeaf = 0;
-  std::int64_t nearestBound = noDistance;
-  // Of equally near leaves the one holding the earliest unit goes first: on
-  // stacked units it settles the choice at once.
-  int nearestLowest = std::numeric_limits<int>::max();
-  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
-  {
-    const bool nearer = leafBound[leaf] < nearestBound ||
-                        (leafBound[leaf] == nearestBound && leafLowestIndex[leaf] < nearestLowest);
-    nearestBound = nearer ? leafBound[leaf] : nearestBound;
-    nearestLowest = nearer ? leafLowestIndex[leaf] : nearestLowest;
-    nearestLeaf = nearer ? leaf : nearestLeaf;
-  }
-  if (nearestBound != noDistance)
-    scanLeaf(nearestLeaf, x, y, filter, best);
-  for (std::size_t leaf = 0; leaf < leaves; ++leaf)
-  {
-    const std::int64_t lowest = leafBound[leaf];
-    if (leaf == nearestLeaf || lowest == noDistance || lowest > best.distance)
-      continue;
-    if (lowest == best.distance && leafLowestIndex[leaf] > best.index)
-      continue;
-    scanLeaf(leaf, x, y, filter, best);
+    std::size_t nearestLeaf = leafCount;
+    for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
+      if (leafBound[leaf] == nearestBound &&
+          (nearestLeaf == leafCount || leafLowestIndex[leaf] < leafLowestIndex[nearestLeaf]))
+        nearestLeaf = leaf;
+    scanLeaf(nearestLeaf, pointX, pointY, minRangeOf(nearestLeaf, filter), best);
+    leafBound[nearestLeaf] = blocked;
+    scanNearerLeaves(pointX, pointY, filter, best);
   }
   scanAppended(side, x, y, filter, best);
   return best;
 }
 
+void TargetIndex::moved(int index, int x, int y)
+{
+  if (!packed)
+    return;
+  ++moves;
+  const int lane = laneOfSlot[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])];
+  if (lane < 0)
+    return;
+  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
+  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
+  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
+  {
+    packed = false;
+    return;
+  }
+  const std::size_t at = static_cast<std::size_t>(lane);
+  laneXY[2 * at] = static_cast<std::int16_t>(offsetX);
+  laneXY[2 * at + 1] = static_cast<std::int16_t>(offsetY);
+  leafDirty[at / leafSize] = 1;
+}
+
+void TargetIndex::killLane(int lane)
+{
+  const std::size_t at = static_cast<std::size_t>(lane);
+  const std::size_t leaf = at / leafSize;
+  laneIndex[at] = -1;
+  laneBlock[at] = blocked;
+  if (--leafLive[leaf] == 0)
+    leafBlock[leaf] = blocked;
+  leafDirty[leaf] = 1;
+}
+
 void TargetIndex::removedBySwap(int index)
 {
-  if (!grouped)
+  if (!packed)
     return;
   const int dead = slotOfIndex[static_cast<std::size_t>(index)];
   indexOfSlot[static_cast<std::size_t>(dead)] = -1;
-  if (orderOfSlot[static_cast<std::size_t>(dead)] >= 0)
-    packedIndex[static_cast<std::size_t>(orderOfSlot[static_cast<std::size_t>(dead)])] = -1;
+  if (laneOfSlot[static_cast<std::size_t>(dead)] >= 0)
+    killLane(laneOfSlot[static_cast<std::size_t>(dead)]);
   const int last = static_cast<int>(slotOfIndex.size()) - 1;
   if (index != last)
   {
     const int moved = slotOfIndex[static_cast<std::size_t>(last)];
     slotOfIndex[static_cast<std::size_t>(index)] = moved;
     indexOfSlot[static_cast<std::size_t>(moved)] = index;
-    const int position = orderOfSlot[static_cast<std::size_t>(moved)];
-    if (position >= 0)
+    const int lane = laneOfSlot[static_cast<std::size_t>(moved)];
+    if (lane >= 0)
     {
-      packedIndex[static_cast<std::size_t>(position)] = index;
-      int& lowest = leafLowestIndex[static_cast<std::size_t>(leafOfSlot[static_cast<std::size_t>(moved)])];
+      laneIndex[static_cast<std::size_t>(lane)] = index;
+      int& lowest = leafLowestIndex[static_cast<std::size_t>(lane) / leafSize];
       lowest = std::min(lowest, index);
     }
   }
@@ -264,24 +447,32 @@ void TargetIndex::removedBySwap(int index)
 
 void TargetIndex::erased(int index)
 {
-  if (!grouped)
+  if (!packed)
     return;
-  // The shifted units' lower positions reach the boxes at the next refit,
-  // which comes before the next search of this side.
-  indexOfSlot[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])] = -1;
+  const int dead = slotOfIndex[static_cast<std::size_t>(index)];
+  indexOfSlot[static_cast<std::size_t>(dead)] = -1;
+  if (laneOfSlot[static_cast<std::size_t>(dead)] >= 0)
+    killLane(laneOfSlot[static_cast<std::size_t>(dead)]);
   slotOfIndex.erase(slotOfIndex.begin() + index);
   for (std::size_t i = static_cast<std::size_t>(index); i < slotOfIndex.size(); ++i)
     indexOfSlot[static_cast<std::size_t>(slotOfIndex[i])] = static_cast<int>(i);
+  // The following units moved up by one; a leaf's lowest position stays a
+  // bound on its members' positions.
+  for (std::int32_t& position : laneIndex)
+    if (position > index)
+      --position;
+  for (int& lowest : leafLowestIndex)
+    if (lowest > index && lowest != std::numeric_limits<int>::max())
+      --lowest;
 }
 
 void TargetIndex::appendedUnit()
 {
-  if (!grouped)
+  if (!packed)
     return;
   const int slot = static_cast<int>(indexOfSlot.size());
   indexOfSlot.push_back(static_cast<int>(slotOfIndex.size()));
   slotOfIndex.push_back(slot);
-  orderOfSlot.push_back(-1);
-  leafOfSlot.push_back(-1);
+  laneOfSlot.push_back(-1);
   appended.push_back(slot);
 }

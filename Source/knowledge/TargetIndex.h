@@ -2,10 +2,12 @@
 // The nearest-target search of the combat simulation over one side: which
 // of its units an attacker of the other side picks. The answer is the one a
 // scan of the whole list gives: the smallest squared distance, the first in
-// list order among equal ones. Large sides are cut into small groups of
-// nearby units (halving along the wider axis); the grouping is kept between
-// steps and each group's box is refitted to its units' positions before each
-// search pass, so a search scans few units and only measures the boxes.
+// list order among equal ones. Large sides are cut into leaves of at most
+// sixteen nearby units of one layer (flyers or ground units), halving along
+// the wider axis. Each leaf keeps its members' positions packed as 16-bit
+// offsets from an origin, so that a search measures four leaf boxes or four
+// units at once; the grouping is kept between steps, and the boxes of leaves
+// whose members moved are refitted before each search pass.
 
 #include "knowledge/SimUnit.h"
 
@@ -41,14 +43,18 @@ public:
 
   // Indexes the side afresh.
   void rebuild(const std::vector<SimUnit>& side);
-  // Refits the index to the side's current positions; the side must have
+  // Tightens the boxes of the leaves whose members moved; the side must have
   // changed since the last rebuild only in the ways reported below.
-  void refit(const std::vector<SimUnit>& side);
+  void refit();
   // Units added since the last rebuild, searched one by one.
   std::size_t appendedCount() const { return appended.size(); }
+  // Moves reported since the last rebuild: they loosen the leaves' boxes.
+  int movesSinceRebuild() const { return moves; }
 
   TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
 
+  // The unit at index now stands at (x, y).
+  void moved(int index, int x, int y);
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(int index);
   // The unit at index was removed and the following ones moved up.
@@ -57,39 +63,49 @@ public:
   void appendedUnit();
 
 private:
-  // Below this many units a plain scan of the list is faster.
-  bool grouped = false;
-  // Slots in group order; each leaf (group) owns a contiguous run.
-  std::vector<int> order;
-  // Per position in group order, refreshed by every refit.
-  std::vector<int> packedX;
-  std::vector<int> packedY;
-  std::vector<unsigned char> packedFlying;
-  // List position of the slot's unit; -1 once removed.
-  std::vector<int> packedIndex;
-  // Leaves: their runs of the order, and boxes refitted to live members.
-  std::vector<int> leafBegin;
-  std::vector<int> leafEnd;
-  std::vector<int> leafLeft;
-  std::vector<int> leafTop;
-  std::vector<int> leafRight;
-  std::vector<int> leafBottom;
-  // Lowest list position of a live member: a box no nearer than the best
-  // distance cannot hold a better choice above it.
+  // Below this many units a plain scan of the list is faster; a unit out of
+  // the packed range also falls back to it until the next rebuild.
+  bool packed = false;
+  int originX = 0;
+  int originY = 0;
+  int moves = 0;
+  std::size_t leafCount = 0;
+  // Per lane (sixteen per leaf): the member's offset from the origin as
+  // interleaved x and y, its list position (-1 for an empty lane), and a
+  // mask that lifts an empty lane's distance above every real one.
+  std::vector<std::int16_t> laneXY;
+  std::vector<std::int32_t> laneIndex;
+  std::vector<std::int32_t> laneBlock;
+  // Per leaf, padded to a multiple of four: the box of its live members
+  // (interleaved low and high corners), masks that lift an empty leaf's or a
+  // layer's bound out of reach, and the lowest list position of a member.
+  // A box is only ever too large between refits, never too small.
+  std::vector<std::int16_t> boxLow;
+  std::vector<std::int16_t> boxHigh;
+  std::vector<std::int32_t> leafBlock;
+  std::vector<std::int32_t> flyerBlock;
+  std::vector<std::int32_t> groundBlock;
   std::vector<int> leafLowestIndex;
-  // Which layers, flyers and ground units, a leaf holds live members of.
-  std::vector<int> leafLayers;
-  std::vector<std::int64_t> leafBound;
-  std::vector<int> orderOfSlot;
-  std::vector<int> leafOfSlot;
+  std::vector<int> leafLive;
+  std::vector<unsigned char> leafDirty;
+  std::vector<std::int32_t> leafBound;
+  // Slots are the units' identities since the rebuild.
   std::vector<int> indexOfSlot;
   std::vector<int> slotOfIndex;
-  // Slots added since the rebuild.
+  // Lane of a slot; -1 for a unit appended since the rebuild.
+  std::vector<int> laneOfSlot;
   std::vector<int> appended;
+  // Scratch of the rebuild.
+  std::vector<int> order;
 
-  void split(int begin, int end, const std::vector<SimUnit>& side);
+  void split(int begin, int end, const std::vector<SimUnit>& side, bool flyers);
+  void addLeaf(int begin, int end, const std::vector<SimUnit>& side, bool flyers);
   void refitLeaf(std::size_t leaf);
-  void scanLeaf(std::size_t leaf, int x, int y, const TargetFilter& filter, TargetChoice& best) const;
+  void killLane(int lane);
+  void measureLeaves(int x, int y, const TargetFilter& filter);
+  int minRangeOf(std::size_t leaf, const TargetFilter& filter) const;
+  void scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const;
+  void scanNearerLeaves(int x, int y, const TargetFilter& filter, TargetChoice& best) const;
   void scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
                     TargetChoice& best) const;
 };
