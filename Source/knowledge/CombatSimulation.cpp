@@ -281,14 +281,26 @@ void CombatSimulation::run()
     if (sideA.empty() || sideB.empty())
       return;
     changed = false;
-    // The groups keep their members while units drift; a fresh grouping now
-    // and then keeps the boxes tight.
-    if (count > 0 && (count % indexRebuildPeriod == 0 || indexA.appendedCount() + indexB.appendedCount() > maxAppended))
-      rebuildIndexes();
+    if (count > 0)
+    {
+      refreshIndex(indexA, sideA, count);
+      refreshIndex(indexB, sideB, count);
+    }
     advance();
     if (!changed)
       return;
   }
+}
+
+void CombatSimulation::refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count)
+{
+  // The leaves keep their members while units drift; once the units have
+  // moved about as often as there are of them, a fresh grouping tightens the
+  // boxes again.
+  const bool drifted =
+    count % indexRebuildPeriod == 0 && index.movesSinceRebuild() >= static_cast<int>(side.size());
+  if (drifted || index.appendedCount() > maxAppended)
+    index.rebuild(side);
 }
 
 void CombatSimulation::rebuildIndexes()

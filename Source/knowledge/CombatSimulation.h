@@ -63,6 +63,7 @@ private:
   std::vector<int> patients;
 
   void rebuildIndexes();
+  static void refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count);
   void advance();
   void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics, std::vector<SimUnit>& enemy,
                 TargetIndex& enemyIndex);

@@ -238,13 +238,14 @@ void TargetIndex::refit()
       refitLeaf(leaf);
 }
 
-void TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter)
+std::int32_t TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter)
 {
 #ifdef QUORL_TARGET_SSE2
   const __m128i point = packedPoint(x, y);
   const __m128i zero = _mm_setzero_si128();
   const __m128i flyersOff = _mm_set1_epi32(filter.hitsAir ? 0 : -1);
   const __m128i groundOff = _mm_set1_epi32(filter.hitsGround ? 0 : -1);
+  __m128i smallest = _mm_set1_epi32(blocked);
   for (std::size_t leaf = 0; leaf < leafCount; leaf += 4)
   {
     const __m128i below = _mm_sub_epi16(load(&boxLow[2 * leaf]), point);
@@ -254,17 +255,44 @@ void TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter)
     const __m128i block = _mm_or_si128(load(&leafBlock[leaf]),
                                        _mm_or_si128(_mm_and_si128(load(&flyerBlock[leaf]), flyersOff),
                                                     _mm_and_si128(load(&groundBlock[leaf]), groundOff)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&leafBound[leaf]), _mm_or_si128(bound, block));
+    const __m128i blockedBound = _mm_or_si128(bound, block);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&leafBound[leaf]), blockedBound);
+    smallest = minimum(smallest, blockedBound);
   }
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(smallest);
 #else
+  std::int32_t smallest = blocked;
   for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
   {
     const int dx = std::max({0, boxLow[2 * leaf] - x, x - boxHigh[2 * leaf]});
     const int dy = std::max({0, boxLow[2 * leaf + 1] - y, y - boxHigh[2 * leaf + 1]});
     const bool layerOff = (flyerBlock[leaf] != 0 && !filter.hitsAir) || (groundBlock[leaf] != 0 && !filter.hitsGround);
     leafBound[leaf] = leafBlock[leaf] != 0 || layerOff ? blocked : dx * dx + dy * dy;
+    smallest = std::min(smallest, leafBound[leaf]);
   }
+  return smallest;
 #endif
+}
+
+std::size_t TargetIndex::firstLeafAt(std::int32_t bound) const
+{
+  std::size_t found = leafCount;
+  for (std::size_t group = 0; group < leafCount; group += 4)
+  {
+#ifdef QUORL_TARGET_SSE2
+    int atBound = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(load(&leafBound[group]), _mm_set1_epi32(bound))));
+#else
+    int atBound = 0;
+    for (int lane = 0; lane < 4; ++lane)
+      atBound |= leafBound[group + static_cast<std::size_t>(lane)] == bound ? 1 << lane : 0;
+#endif
+    for (std::size_t leaf = group; atBound != 0; ++leaf, atBound >>= 1)
+      if ((atBound & 1) != 0 && (found == leafCount || leafLowestIndex[leaf] < leafLowestIndex[found]))
+        found = leaf;
+  }
+  return found;
 }
 
 void TargetIndex::scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const
@@ -371,15 +399,10 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   // Scan the nearest leaf, then the others that could still hold a unit at
   // least as near. Of equally near leaves the one holding the earliest unit
   // goes first: on stacked units it settles the choice at once.
-  measureLeaves(pointX, pointY, filter);
-  const std::int32_t nearestBound = *std::min_element(leafBound.begin(), leafBound.end());
+  const std::int32_t nearestBound = measureLeaves(pointX, pointY, filter);
   if (nearestBound != blocked)
   {
-    std::size_t nearestLeaf = leafCount;
-    for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
-      if (leafBound[leaf] == nearestBound &&
-          (nearestLeaf == leafCount || leafLowestIndex[leaf] < leafLowestIndex[nearestLeaf]))
-        nearestLeaf = leaf;
+    const std::size_t nearestLeaf = firstLeafAt(nearestBound);
     scanLeaf(nearestLeaf, pointX, pointY, minRangeOf(nearestLeaf, filter), best);
     leafBound[nearestLeaf] = blocked;
     scanNearerLeaves(pointX, pointY, filter, best);

@@ -102,7 +102,10 @@ private:
   void addLeaf(int begin, int end, const std::vector<SimUnit>& side, bool flyers);
   void refitLeaf(std::size_t leaf);
   void killLane(int lane);
-  void measureLeaves(int x, int y, const TargetFilter& filter);
+  // Fills leafBound for the point and answers the smallest bound.
+  std::int32_t measureLeaves(int x, int y, const TargetFilter& filter);
+  // Of the leaves at the bound, the one holding the earliest unit.
+  std::size_t firstLeafAt(std::int32_t bound) const;
   int minRangeOf(std::size_t leaf, const TargetFilter& filter) const;
   void scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const;
   void scanNearerLeaves(int x, int y, const TargetFilter& filter, TargetChoice& best) const;
