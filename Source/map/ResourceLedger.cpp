@@ -15,14 +15,35 @@ bool isVisible(Position position)
   return Broodwar->isVisible(position.x / 32, position.y / 32);
 }
 
+bool isBaseType(UnitType type)
+{
+  return type == UnitTypes::Zerg_Hatchery || type == UnitTypes::Zerg_Lair || type == UnitTypes::Zerg_Hive;
+}
+
+// The own records that can take part in the base counts below: bases, units
+// becoming one, and units whose live build type is a hatchery. Counting over
+// them gives what counting over all records gives, at a fraction of the walk.
+UnitLedger baseRecords(const UnitLedger& own)
+{
+  UnitLedger bases;
+  for (const UnitRecord& record : own)
+  {
+    if (isBaseType(record.type) || isBaseType(record.buildType) ||
+        (record.unit != nullptr && record.unit->getBuildType() == UnitTypes::Zerg_Hatchery))
+      bases.appendInOrder(record);
+  }
+  return bases;
+}
+
 // A hatchery still being morphed does not make a base yet; a lair or hive
 // always does.
-bool ownBaseWithin(const UnitLedger& own, Position position)
+bool ownBaseWithin(const UnitLedger& bases, Position position)
 {
-  const UnitLedger near = unitsInRadius(own, position, kNearBaseRadius);
+  const UnitLedger nearby = unitsInRadius(bases, position, kNearBaseRadius);
   const int hatcheries =
-    countOfType(UnitTypes::Zerg_Hatchery, near) - countInProduction(UnitTypes::Zerg_Hatchery, near);
-  return hatcheries > 0 || countOfType(UnitTypes::Zerg_Lair, near) > 0 || countOfType(UnitTypes::Zerg_Hive, near) > 0;
+    countOfType(UnitTypes::Zerg_Hatchery, nearby) - countInProduction(UnitTypes::Zerg_Hatchery, nearby);
+  return hatcheries > 0 || countOfType(UnitTypes::Zerg_Lair, nearby) > 0 ||
+         countOfType(UnitTypes::Zerg_Hive, nearby) > 0;
 }
 
 bool ownedByEnemy(Unit unit)
@@ -92,6 +113,7 @@ const ResourceRecord* ResourceLedger::find(Unit unit) const
 
 void ResourceLedger::refresh(const UnitLedger& own, UnitLedger& enemy)
 {
+  const UnitLedger bases = baseRecords(own);
   for (Records::iterator it = records.begin(); it != records.end();)
   {
     ResourceRecord& record = it->second;
@@ -106,18 +128,18 @@ void ResourceLedger::refresh(const UnitLedger& own, UnitLedger& enemy)
       it = records.erase(it);
       continue;
     }
-    refreshInSight(record, own, enemy);
+    refreshInSight(record, bases, enemy);
     ++it;
   }
   summarize();
 }
 
-void ResourceLedger::refreshInSight(ResourceRecord& record, const UnitLedger& own, UnitLedger& enemy) const
+void ResourceLedger::refreshInSight(ResourceRecord& record, const UnitLedger& bases, UnitLedger& enemy) const
 {
   const Unit unit = record.unit;
   record.amount = unit->getResources();
   record.type = unit->getType();
-  record.nearOwnBase = ownBaseWithin(own, record.position);
+  record.nearOwnBase = ownBaseWithin(bases, record.position);
   if (ownedByEnemy(unit) && enemy.find(unit) == nullptr)
   {
     enemy.insert(UnitRecord(unit));

@@ -78,7 +78,8 @@ public:
 private:
   Records records;
 
-  void refreshInSight(ResourceRecord& record, const UnitLedger& own, UnitLedger& enemy) const;
+  // `bases`: the own records that can make a resource near an own base.
+  void refreshInSight(ResourceRecord& record, const UnitLedger& bases, UnitLedger& enemy) const;
 };
 
 // The records of the first ledger, then those of the second whose unit the
