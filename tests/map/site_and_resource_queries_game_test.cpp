@@ -119,6 +119,7 @@ TEST(BuildSiteCheckGameTest, ADroneGoesUnlessAnEnemyArmyStandsBetterPlacedThanTh
     UnitType enemyType;
     Position enemyAt;
     bool ownArmy;
+    // 0: no home field.
     int fieldStep;
     int hatcheries;
     int nearMineralFields;
@@ -144,6 +145,8 @@ TEST(BuildSiteCheckGameTest, ADroneGoesUnlessAnEnemyArmyStandsBetterPlacedThanTh
      13, farHome, true, true},
     {"no target field yet: nothing is reached", UnitTypes::Terran_Marine, Position(1300, 1200), false, 100, 1, 0,
      farHome, false, false},
+    {"a target field without a home field: nothing is reached", UnitTypes::Terran_Marine, Position(1300, 1200), false,
+     0, 1, 0, farHome, true, false},
   };
   for (const Row& row : rows)
   {
@@ -158,7 +161,8 @@ TEST(BuildSiteCheckGameTest, ADroneGoesUnlessAnEnemyArmyStandsBetterPlacedThanTh
     }
     game.start();
     WorldState world;
-    world.homeField = fieldAlongX(row.fieldStep);
+    if (row.fieldStep > 0)
+      world.homeField = fieldAlongX(row.fieldStep);
     if (row.targetField)
       world.targetField = fieldAlongX(1);
     world.homeOrigin = row.home;

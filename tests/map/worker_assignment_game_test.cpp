@@ -169,5 +169,22 @@ TEST_F(WorkerAssignmentGameTest, AGatherOrderIsReissuedUnlessItAimsAtTheAssigned
   order(UnitCommand::stop(game.unit(drone)));
   UnitRecord stopped = droneAssignedTo(mineral);
   EXPECT_TRUE(stopped.needsGatherReissue(resources)) << "no order target";
+
+  UnitRecord priced(UnitTypes::Zerg_Drone);
+  priced.assignedResource = game.unit(mineral);
+  EXPECT_TRUE(priced.needsGatherReissue(resources)) << "a record without a unit has no order to check";
+  EXPECT_FALSE(priced.isResourceOutOfSight(resources));
+}
+
+TEST_F(WorkerAssignmentGameTest, AGoneWorkersRecordKeepsWhatItLastKnew)
+{
+  order(UnitCommand::move(game.unit(drone), kFarAway));
+  UnitRecord record = droneAssignedTo(-1);
+  game.run->world().killUnit(game.run->unitId(drone));
+  game.step();
+  ASSERT_FALSE(game.unit(drone)->exists());
+  EXPECT_TRUE(record.isOnBuildJob(resources)) << "judged on the last refresh";
+  EXPECT_EQ(record.type, UnitTypes::Zerg_Drone);
+  EXPECT_EQ(record.lastCommand.getType(), UnitCommandTypes::Move);
 }
 } // namespace
