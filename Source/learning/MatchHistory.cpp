@@ -47,42 +47,42 @@ bool MatchHistory::empty() const
   return won.empty();
 }
 
-void MatchHistory::append(const HistoryRecord& record)
+void MatchHistory::append(const HistoryRecord& row)
 {
-  gasShareTarget.push_back(record.gasShareTarget);
-  supplySlackTarget.push_back(record.supplySlackTarget);
-  armyExponent.push_back(record.armyExponent);
-  economyExponent.push_back(record.economyExponent);
-  techExponentFactor.push_back(record.techExponentFactor);
-  adaptationRate.push_back(record.adaptationRate);
-  enemyRace.push_back(record.enemyRace);
-  won.push_back(record.won);
-  framesOver55ms.push_back(record.framesOver55ms);
-  framesOver1s.push_back(record.framesOver1s);
-  framesOver10s.push_back(record.framesOver10s);
-  enemyName.push_back(record.enemyName);
-  mapName.push_back(record.mapName);
-  openingText.push_back(record.openingText);
+  gasShareTarget.push_back(row.gasShareTarget);
+  supplySlackTarget.push_back(row.supplySlackTarget);
+  armyExponent.push_back(row.armyExponent);
+  economyExponent.push_back(row.economyExponent);
+  techExponentFactor.push_back(row.techExponentFactor);
+  adaptationRate.push_back(row.adaptationRate);
+  enemyRace.push_back(row.enemyRace);
+  won.push_back(row.won);
+  framesOver55ms.push_back(row.framesOver55ms);
+  framesOver1s.push_back(row.framesOver1s);
+  framesOver10s.push_back(row.framesOver10s);
+  enemyName.push_back(row.enemyName);
+  mapName.push_back(row.mapName);
+  openingText.push_back(row.openingText);
 }
 
 HistoryRecord MatchHistory::record(std::size_t index) const
 {
-  HistoryRecord record;
-  record.gasShareTarget = gasShareTarget[index];
-  record.supplySlackTarget = supplySlackTarget[index];
-  record.armyExponent = armyExponent[index];
-  record.economyExponent = economyExponent[index];
-  record.techExponentFactor = techExponentFactor[index];
-  record.adaptationRate = adaptationRate[index];
-  record.enemyRace = enemyRace[index];
-  record.won = won[index];
-  record.framesOver55ms = framesOver55ms[index];
-  record.framesOver1s = framesOver1s[index];
-  record.framesOver10s = framesOver10s[index];
-  record.enemyName = enemyName[index];
-  record.mapName = mapName[index];
-  record.openingText = openingText[index];
-  return record;
+  HistoryRecord row;
+  row.gasShareTarget = gasShareTarget[index];
+  row.supplySlackTarget = supplySlackTarget[index];
+  row.armyExponent = armyExponent[index];
+  row.economyExponent = economyExponent[index];
+  row.techExponentFactor = techExponentFactor[index];
+  row.adaptationRate = adaptationRate[index];
+  row.enemyRace = enemyRace[index];
+  row.won = won[index];
+  row.framesOver55ms = framesOver55ms[index];
+  row.framesOver1s = framesOver1s[index];
+  row.framesOver10s = framesOver10s[index];
+  row.enemyName = enemyName[index];
+  row.mapName = mapName[index];
+  row.openingText = openingText[index];
+  return row;
 }
 
 const std::vector<double>& MatchHistory::parameterColumn(int index) const

@@ -32,7 +32,7 @@ struct MatchHistory
 
   std::size_t size() const;
   bool empty() const;
-  void append(const HistoryRecord& record);
+  void append(const HistoryRecord& row);
   HistoryRecord record(std::size_t index) const;
   // Column of learned parameter `index` (0 gasShareTarget ... 5 adaptationRate).
   const std::vector<double>& parameterColumn(int index) const;
