@@ -354,31 +354,57 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
     else
       attack(unit, enemy, enemyIndex);
     if (unit.x != x || unit.y != y)
+    {
       ownIndex.moved(static_cast<int>(i), unit.x, unit.y);
+      if (medics)
+        patientMoved(static_cast<int>(i), unit);
+    }
     ++i;
   }
 }
 
 void CombatSimulation::listPatients(const std::vector<SimUnit>& own)
 {
-  // Within a side's half-step its units only gain health and only lose the
-  // right to a heal, so the wounded at its start are all a medic can pick.
+  // Within a side's half-step its units only gain health through heals, and
+  // a heal closes the patient for the step, so the wounded at its start are
+  // all a medic can pick.
   patients.clear();
+  patientOfIndex.assign(own.size(), -1);
   for (std::size_t i = 0; i < own.size(); ++i)
   {
     const SimUnit& unit = own[i];
     if (unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep)
-      patients.push_back(static_cast<int>(i));
+    {
+      patientOfIndex[i] = static_cast<int>(patients.size());
+      patients.push_back({static_cast<int>(i), unit.x, unit.y, true});
+    }
   }
 }
 
 void CombatSimulation::patientErased(int index)
 {
   std::size_t kept = 0;
-  for (const int patient : patients)
-    if (patient != index)
-      patients[kept++] = patient > index ? patient - 1 : patient;
+  for (const Patient& patient : patients)
+    if (patient.index != index)
+    {
+      patients[kept] = patient;
+      if (patient.index > index)
+        --patients[kept].index;
+      ++kept;
+    }
   patients.resize(kept);
+  patientOfIndex.erase(patientOfIndex.begin() + index);
+  for (std::size_t slot = 0; slot < patients.size(); ++slot)
+    patientOfIndex[static_cast<std::size_t>(patients[slot].index)] = static_cast<int>(slot);
+}
+
+void CombatSimulation::patientMoved(int index, const SimUnit& unit)
+{
+  const int slot = patientOfIndex[static_cast<std::size_t>(index)];
+  if (slot < 0)
+    return;
+  patients[static_cast<std::size_t>(slot)].x = unit.x;
+  patients[static_cast<std::size_t>(slot)].y = unit.y;
 }
 
 void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
@@ -442,12 +468,11 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy,
 
 void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
 {
-  SimUnit* patient = nullptr;
+  Patient* patient = nullptr;
   std::int64_t closest = 0;
-  for (const int index : patients)
+  for (Patient& candidate : patients)
   {
-    SimUnit& candidate = own[static_cast<std::size_t>(index)];
-    if (candidate.health >= candidate.maxHealth || candidate.healedThisStep)
+    if (!candidate.open)
       continue;
     const std::int64_t dx = candidate.x - medic.x;
     const std::int64_t dy = candidate.y - medic.y;
@@ -460,10 +485,12 @@ void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
   }
   if (patient == nullptr)
     return;
-  medic.x = patient->x;
-  medic.y = patient->y;
-  patient->health = std::min(patient->health + medicHeal, patient->maxHealth);
-  patient->healedThisStep = true;
+  SimUnit& healed = own[static_cast<std::size_t>(patient->index)];
+  medic.x = healed.x;
+  medic.y = healed.y;
+  healed.health = std::min(healed.health + medicHeal, healed.maxHealth);
+  healed.healedThisStep = true;
+  patient->open = false;
   changed = true;
 }
 

@@ -59,8 +59,18 @@ private:
   TargetIndex indexB;
   bool medicsA = false;
   bool medicsB = false;
-  // Positions in the acting side of the units a medic may heal, in order.
-  std::vector<int> patients;
+  // The units of the acting side a medic may still heal, in list order,
+  // with their current positions at hand.
+  struct Patient
+  {
+    int index;
+    int x;
+    int y;
+    bool open;
+  };
+  std::vector<Patient> patients;
+  // Per position in the acting side: its place in patients, or -1.
+  std::vector<int> patientOfIndex;
 
   void rebuildIndexes();
   static void refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count);
@@ -71,6 +81,7 @@ private:
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   void listPatients(const std::vector<SimUnit>& own);
   void patientErased(int index);
+  void patientMoved(int index, const SimUnit& unit);
   void heal(SimUnit& medic, std::vector<SimUnit>& own);
   static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
 };

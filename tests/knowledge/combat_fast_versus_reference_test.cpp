@@ -92,7 +92,23 @@ struct Matchup
   int spread;
   // Distance between the two armies' centers.
   int gap;
+  // Where the own army stands.
+  Position center = Position(1000, 1000);
+  // When not 0, every unit is snapped to a lattice of this pitch, so that
+  // many targets are equally near.
+  int lattice = 0;
 };
+
+void snapToLattice(std::vector<SimUnit>& side, int pitch)
+{
+  if (pitch == 0)
+    return;
+  for (SimUnit& unit : side)
+  {
+    unit.x -= unit.x % pitch;
+    unit.y -= unit.y % pitch;
+  }
+}
 
 std::ostream& operator<<(std::ostream& out, const Matchup& matchup)
 {
@@ -123,10 +139,13 @@ TEST_P(FastVersusReference, EveryStepMatchesThePlainScan)
     std::uniform_int_distribution<int> count(matchup.minimumCount, matchup.maximumCount);
     RecordStore store;
     CombatSimulation fast;
-    const ArmyShape own{Position(1000, 1000), matchup.spread, true};
-    const ArmyShape enemy{Position(1000 + matchup.gap, 1000 + matchup.gap / 3), matchup.spread, true};
+    const Position center = matchup.center;
+    const ArmyShape own{center, matchup.spread, true};
+    const ArmyShape enemy{Position(center.x + matchup.gap, center.y + matchup.gap / 3), matchup.spread, true};
     addArmy(fast.sideA, store, matchup.ownTypes(), count(random), own, random, randomLevels(random));
     addArmy(fast.sideB, store, matchup.enemyTypes(), count(random), enemy, random, randomLevels(random));
+    snapToLattice(fast.sideA, matchup.lattice);
+    snapToLattice(fast.sideB, matchup.lattice);
     CombatSimulation plain = fast;
 
     for (int step = 0; step < CombatSimulation::maxSteps; ++step)
@@ -150,10 +169,12 @@ TEST_P(FastVersusReference, RunMatchesThePlainRun)
     std::uniform_int_distribution<int> count(matchup.minimumCount, matchup.maximumCount);
     RecordStore store;
     CombatSimulation fast;
-    addArmy(fast.sideA, store, matchup.ownTypes(), count(random), {Position(3000, 500), matchup.spread, true},
-            random);
+    const Position center(matchup.center.x + 2000, matchup.center.y - 500);
+    addArmy(fast.sideA, store, matchup.ownTypes(), count(random), {center, matchup.spread, true}, random);
     addArmy(fast.sideB, store, matchup.enemyTypes(), count(random),
-            {Position(3000 - matchup.gap, 500 + matchup.gap), matchup.spread, true}, random);
+            {Position(center.x - matchup.gap, center.y + matchup.gap), matchup.spread, true}, random);
+    snapToLattice(fast.sideA, matchup.lattice);
+    snapToLattice(fast.sideB, matchup.lattice);
     CombatSimulation plain = fast;
     fast.run();
     referenceRun(plain);
@@ -162,8 +183,10 @@ TEST_P(FastVersusReference, RunMatchesThePlainRun)
 }
 
 // Stacked armies are what the production planner's copies of stillSim hold;
-// wide gaps leave the packed coordinate range; small armies hit the edges of
-// empty and single-unit sides.
+// lattices make many targets equally near; wide gaps and huge spreads leave
+// the packed coordinate range; armies at the map corner stand at negative
+// coordinates; large armies fill many leaves of both layers; small armies
+// hit the edges of empty and single-unit sides.
 INSTANTIATE_TEST_SUITE_P(
   Armies, FastVersusReference,
   ::testing::Values(Matchup{"ZergVersusBio", zergArmyTypes, terranBioTypes, 20, 120, 200, 300},
@@ -174,6 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Matchup{"Stacked", zergArmyTypes, terranBioTypes, 10, 100, 0, 120},
                     Matchup{"StackedOnOnePoint", protossGatewayTypes, zergArmyTypes, 5, 60, 0, 0},
                     Matchup{"WideApart", zergArmyTypes, protossGatewayTypes, 5, 40, 300, 17000},
-                    Matchup{"Small", terranBioTypes, zergArmyTypes, 0, 4, 60, 40}),
+                    Matchup{"Small", terranBioTypes, zergArmyTypes, 0, 4, 60, 40},
+                    Matchup{"Lattice", zergArmyTypes, terranBioTypes, 40, 150, 200, 160, Position(1000, 1000), 32},
+                    Matchup{"LatticeAir", mixedAirTypes, zergArmyTypes, 40, 120, 150, 96, Position(1000, 1000), 16},
+                    Matchup{"MapCorner", zergArmyTypes, protossGatewayTypes, 40, 120, 150, 60, Position(20, 20)},
+                    Matchup{"Huge", zergArmyTypes, terranBioTypes, 150, 250, 250, 200},
+                    Matchup{"SpreadPastPackedRange", mixedAirTypes, terranBioTypes, 40, 80, 16300, 300}),
   [](const ::testing::TestParamInfo<Matchup>& info) { return std::string(info.param.name); });
 } // namespace
