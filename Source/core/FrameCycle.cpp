@@ -6,6 +6,8 @@
 #include <BWAPI.h>
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 
 using namespace BWAPI;
 
@@ -55,6 +57,15 @@ void checkOpening(BuildQueue& queue)
     queue.clear();
 }
 
+void updateSpacings()
+{
+  const double width = 32.0 * Broodwar->mapWidth();
+  const double height = 32.0 * Broodwar->mapHeight();
+  const double diagonal = std::sqrt(width * width + height * height);
+  worldState.startSpacing = spacingOver(diagonal, Broodwar->getStartLocations().size());
+  worldState.candidateSpacing = spacingOver(diagonal, worldState.expansionCandidates.size());
+}
+
 GasReadings readGas(const QuorlAIModule& module, Player self)
 {
   GasReadings readings;
@@ -77,6 +88,14 @@ bool gasWantedBy(const GasReadings& r)
 bool supplyWantedBy(double supplySlackTarget, double supplyRatio, int supplyTotal)
 {
   return supplySlackTarget > supplyRatio && supplyTotal < kSupplyCap;
+}
+
+int spacingOver(double mapDiagonal, std::size_t items)
+{
+  // Converting an infinite quotient to int is undefined: answer its limit.
+  if (items == 0)
+    return INT_MIN;
+  return static_cast<int>(mapDiagonal / static_cast<double>(items));
 }
 
 void countFrameTime(QuorlAIModule& module, double milliseconds)
@@ -102,6 +121,7 @@ void QuorlAIModule::onFrame()
                      enemyProfile.tech.upgradeLevels);
   resourceLedger.refresh(selfProfile.units, enemyProfile.units);
   worldState.updateEveryFrame(selfProfile.units, resourceLedger);
+  updateSpacings();
   // Whatever discovery put into the ledger before is dropped.
   if (frame == 0)
     resourceLedger = staticResources();

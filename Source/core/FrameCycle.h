@@ -4,6 +4,8 @@
 
 #include "core/QuorlAIModule.h"
 
+#include <cstddef>
+
 // What the gas rule reads.
 struct GasReadings
 {
@@ -24,6 +26,10 @@ bool gasWantedBy(const GasReadings& readings);
 // More supply is wanted: the learned slack is above the current ratio, below
 // 200 supply (400 in doubled units).
 bool supplyWantedBy(double supplySlackTarget, double supplyRatio, int supplyTotal);
+// The integer part of the map diagonal (pixels) per item, for spacing radius
+// queries; with no items the quotient is infinite and the answer is the
+// smallest int, so that queries with it select nothing.
+int spacingOver(double mapDiagonal, std::size_t items);
 // Counts a command frame that took the given time in the slow-frame
 // counters; the three thresholds are independent.
 void countFrameTime(QuorlAIModule& module, double milliseconds);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 GasReadings quiet()
@@ -124,3 +126,12 @@ TEST(SlowFrameTest, ThresholdsAreStrictAndIndependent)
   }
 }
 } // namespace
+
+TEST(Spacing, IsTheTruncatedDiagonalPerItemAndSelectsNothingWithoutItems)
+{
+  const double diagonal = std::sqrt(4096.0 * 4096.0 * 2.0);  // 128 x 128 tiles
+  EXPECT_EQ(spacingOver(diagonal, 4), 1448);
+  EXPECT_EQ(spacingOver(diagonal, 2), 2896);
+  EXPECT_EQ(spacingOver(diagonal, 7), 827);
+  EXPECT_EQ(spacingOver(diagonal, 0), -2147483647 - 1);
+}
