@@ -331,7 +331,7 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
   const TypeTraits& table = traits();
   enemyIndex.refit();
   if (medics)
-    listPatients(own);
+    patients.list(own);
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
@@ -345,7 +345,7 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
         ownIndex.erased(static_cast<int>(i));
         if (medics)
-          patientErased(static_cast<int>(i));
+          patients.erased(static_cast<int>(i));
         continue;
       }
     }
@@ -357,54 +357,10 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
     {
       ownIndex.moved(static_cast<int>(i), unit.x, unit.y);
       if (medics)
-        patientMoved(static_cast<int>(i), unit);
+        patients.moved(static_cast<int>(i), unit.x, unit.y);
     }
     ++i;
   }
-}
-
-void CombatSimulation::listPatients(const std::vector<SimUnit>& own)
-{
-  // Within a side's half-step its units only gain health through heals, and
-  // a heal closes the patient for the step, so the wounded at its start are
-  // all a medic can pick.
-  patients.clear();
-  patientOfIndex.assign(own.size(), -1);
-  for (std::size_t i = 0; i < own.size(); ++i)
-  {
-    const SimUnit& unit = own[i];
-    if (unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep)
-    {
-      patientOfIndex[i] = static_cast<int>(patients.size());
-      patients.push_back({static_cast<int>(i), unit.x, unit.y, true});
-    }
-  }
-}
-
-void CombatSimulation::patientErased(int index)
-{
-  std::size_t kept = 0;
-  for (const Patient& patient : patients)
-    if (patient.index != index)
-    {
-      patients[kept] = patient;
-      if (patient.index > index)
-        --patients[kept].index;
-      ++kept;
-    }
-  patients.resize(kept);
-  patientOfIndex.erase(patientOfIndex.begin() + index);
-  for (std::size_t slot = 0; slot < patients.size(); ++slot)
-    patientOfIndex[static_cast<std::size_t>(patients[slot].index)] = static_cast<int>(slot);
-}
-
-void CombatSimulation::patientMoved(int index, const SimUnit& unit)
-{
-  const int slot = patientOfIndex[static_cast<std::size_t>(index)];
-  if (slot < 0)
-    return;
-  patients[static_cast<std::size_t>(slot)].x = unit.x;
-  patients[static_cast<std::size_t>(slot)].y = unit.y;
 }
 
 void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
@@ -468,29 +424,15 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy,
 
 void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
 {
-  Patient* patient = nullptr;
-  std::int64_t closest = 0;
-  for (Patient& candidate : patients)
-  {
-    if (!candidate.open)
-      continue;
-    const std::int64_t dx = candidate.x - medic.x;
-    const std::int64_t dy = candidate.y - medic.y;
-    const std::int64_t distance = dx * dx + dy * dy;
-    if (patient == nullptr || distance < closest)
-    {
-      patient = &candidate;
-      closest = distance;
-    }
-  }
-  if (patient == nullptr)
+  const int index = patients.nearest(medic.x, medic.y);
+  if (index < 0)
     return;
-  SimUnit& healed = own[static_cast<std::size_t>(patient->index)];
-  medic.x = healed.x;
-  medic.y = healed.y;
-  healed.health = std::min(healed.health + medicHeal, healed.maxHealth);
-  healed.healedThisStep = true;
-  patient->open = false;
+  SimUnit& patient = own[static_cast<std::size_t>(index)];
+  medic.x = patient.x;
+  medic.y = patient.y;
+  patient.health = std::min(patient.health + medicHeal, patient.maxHealth);
+  patient.healedThisStep = true;
+  patients.close(index);
   changed = true;
 }
 

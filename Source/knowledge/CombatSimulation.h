@@ -5,6 +5,7 @@
 // end goes back into its record as projectedValue. Deterministic: placement
 // jitter comes from a generator reseeded for every unit.
 
+#include "knowledge/PatientList.h"
 #include "knowledge/SimUnit.h"
 #include "knowledge/TargetIndex.h"
 
@@ -59,18 +60,7 @@ private:
   TargetIndex indexB;
   bool medicsA = false;
   bool medicsB = false;
-  // The units of the acting side a medic may still heal, in list order,
-  // with their current positions at hand.
-  struct Patient
-  {
-    int index;
-    int x;
-    int y;
-    bool open;
-  };
-  std::vector<Patient> patients;
-  // Per position in the acting side: its place in patients, or -1.
-  std::vector<int> patientOfIndex;
+  PatientList patients;
 
   void rebuildIndexes();
   static void refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count);
@@ -79,9 +69,6 @@ private:
                 TargetIndex& enemyIndex);
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
-  void listPatients(const std::vector<SimUnit>& own);
-  void patientErased(int index);
-  void patientMoved(int index, const SimUnit& unit);
   void heal(SimUnit& medic, std::vector<SimUnit>& own);
   static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
 };
