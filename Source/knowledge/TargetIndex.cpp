@@ -155,7 +155,8 @@ void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side, bo
     bottom = std::max(bottom, unit.y);
   }
   const bool alongX = right - left >= bottom - top;
-  const int middle = begin + (end - begin) / 2;
+  // Halves rounded to whole leaves, so that few leaves are left part-empty.
+  const int middle = begin + std::max(leafSize, (end - begin) / 2 / leafSize * leafSize);
   std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end, [&](int a, int b) {
     const SimUnit& first = side[static_cast<std::size_t>(a)];
     const SimUnit& second = side[static_cast<std::size_t>(b)];
