@@ -25,6 +25,7 @@ constexpr int marineHitPoints = 40;
 constexpr int projectionFrames = 96;
 constexpr int indexRebuildPeriod = 16;
 constexpr std::size_t maxAppended = 16;
+constexpr std::size_t patientListThreshold = 32;
 
 enum class Role : unsigned char
 {
@@ -162,6 +163,29 @@ SimUnit marineFrom(const SimUnit& bunker)
   marine.armor = 0;
   marine.health = marine.maxHealth = marineHitPoints * healthScale;
   return marine;
+}
+
+// The side's organic wounded unit not yet healed nearest to the medic, the
+// first of equally near ones; -1 for none.
+int nearestPatient(const std::vector<SimUnit>& side, const SimUnit& medic)
+{
+  int found = -1;
+  std::int64_t closest = 0;
+  for (std::size_t i = 0; i < side.size(); ++i)
+  {
+    const SimUnit& unit = side[i];
+    if (!unit.isOrganic || unit.health >= unit.maxHealth || unit.healedThisStep)
+      continue;
+    const std::int64_t dx = unit.x - medic.x;
+    const std::int64_t dy = unit.y - medic.y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (found < 0 || distance < closest)
+    {
+      found = static_cast<int>(i);
+      closest = distance;
+    }
+  }
+  return found;
 }
 
 void endStep(std::vector<SimUnit>& side)
@@ -330,8 +354,11 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
 {
   const TypeTraits& table = traits();
   enemyIndex.refit();
-  if (medics)
+  // A few units are searched faster in place than listed first.
+  const bool listed = medics && own.size() >= patientListThreshold;
+  if (listed)
     patients.list(own);
+  const bool followMoves = listed || ownIndex.followsMoves();
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
@@ -344,19 +371,19 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
       {
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
         ownIndex.erased(static_cast<int>(i));
-        if (medics)
+        if (listed)
           patients.erased(static_cast<int>(i));
         continue;
       }
     }
     else if (role == Role::medic)
-      heal(unit, own);
+      heal(unit, own, listed);
     else
       attack(unit, enemy, enemyIndex);
-    if (unit.x != x || unit.y != y)
+    if (followMoves && (unit.x != x || unit.y != y))
     {
       ownIndex.moved(static_cast<int>(i), unit.x, unit.y);
-      if (medics)
+      if (listed)
         patients.moved(static_cast<int>(i), unit.x, unit.y);
     }
     ++i;
@@ -422,9 +449,9 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy,
   return false;
 }
 
-void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
+void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed)
 {
-  const int index = patients.nearest(medic.x, medic.y);
+  const int index = listed ? patients.nearest(medic.x, medic.y) : nearestPatient(own, medic);
   if (index < 0)
     return;
   SimUnit& patient = own[static_cast<std::size_t>(index)];
@@ -432,7 +459,8 @@ void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own)
   medic.y = patient.y;
   patient.health = std::min(patient.health + medicHeal, patient.maxHealth);
   patient.healedThisStep = true;
-  patients.close(index);
+  if (listed)
+    patients.close(index);
   changed = true;
 }
 

@@ -69,7 +69,7 @@ private:
                 TargetIndex& enemyIndex);
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
-  void heal(SimUnit& medic, std::vector<SimUnit>& own);
+  void heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed);
   static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
 };
 

@@ -48,6 +48,9 @@ public:
   void refit();
   // Units added since the last rebuild, searched one by one.
   std::size_t appendedCount() const { return appended.size(); }
+  // Whether the index holds the units' positions and so must hear of their
+  // moves; a small side is scanned plainly instead.
+  bool followsMoves() const { return packed; }
   // Moves reported since the last rebuild: they loosen the leaves' boxes.
   int movesSinceRebuild() const { return moves; }
 
