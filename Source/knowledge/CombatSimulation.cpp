@@ -362,9 +362,16 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
   for (std::size_t i = 0; i < own.size();)
   {
     SimUnit& unit = own[i];
+    const Role role = roleOf(table, unit.unitType);
+    // Most of a fight's attackers are waiting out their cooldown.
+    if (role == Role::attacker && unit.cooldownRemaining > 0)
+    {
+      changed = true;
+      ++i;
+      continue;
+    }
     const int x = unit.x;
     const int y = unit.y;
-    const Role role = roleOf(table, unit.unitType);
     if (role == Role::suicide)
     {
       if (suicideAttack(unit, enemy, enemyIndex))
