@@ -455,10 +455,10 @@ void TargetIndex::removedBySwap(int index)
   const int last = static_cast<int>(slotOfIndex.size()) - 1;
   if (index != last)
   {
-    const int moved = slotOfIndex[static_cast<std::size_t>(last)];
-    slotOfIndex[static_cast<std::size_t>(index)] = moved;
-    indexOfSlot[static_cast<std::size_t>(moved)] = index;
-    const int lane = laneOfSlot[static_cast<std::size_t>(moved)];
+    const int lastSlot = slotOfIndex[static_cast<std::size_t>(last)];
+    slotOfIndex[static_cast<std::size_t>(index)] = lastSlot;
+    indexOfSlot[static_cast<std::size_t>(lastSlot)] = index;
+    const int lane = laneOfSlot[static_cast<std::size_t>(lastSlot)];
     if (lane >= 0)
     {
       laneIndex[static_cast<std::size_t>(lane)] = index;

@@ -430,7 +430,7 @@ Position targetPixelOf(const UnitCommand& command)
 } // namespace
 
 UnitRecord* UnitLedger::releaseFromJob(Unit unit, ResourceLedger& resources, const WorldState& world,
-                                       SpendingReserve& reserve)
+                                       SpendingReserve& spending)
 {
   UnitRecord* record = find(unit);
   if (record == nullptr)
@@ -438,10 +438,10 @@ UnitRecord* UnitLedger::releaseFromJob(Unit unit, ResourceLedger& resources, con
   const UnitCommand command = unit->getLastCommand();
   record->releaseResource(resources);
   if (command.getType() == UnitCommandTypes::Morph || command.getType() == UnitCommandTypes::Build)
-    reserve.removePlan(unit->getBuildType());
+    spending.removePlan(unit->getBuildType());
   const TilePosition expansion = world.plannedExpansion;
   if (targetPixelOf(command) == Position(expansion.x * 32, expansion.y * 32))
-    reserve.removePlan(UnitTypes::Zerg_Hatchery);
+    spending.removePlan(UnitTypes::Zerg_Hatchery);
   return record;
 }
 
@@ -452,16 +452,16 @@ void UnitLedger::noteRelease(UnitRecord& record)
     record.update(record.unit);
 }
 
-void UnitLedger::releaseWorker(Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& reserve)
+void UnitLedger::releaseWorker(Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& spending)
 {
-  if (UnitRecord* record = releaseFromJob(unit, resources, world, reserve))
+  if (UnitRecord* record = releaseFromJob(unit, resources, world, spending))
     noteRelease(*record);
 }
 
 void UnitLedger::stopAndReleaseWorker(Unit unit, ResourceLedger& resources, WorldState& world,
-                                      SpendingReserve& reserve)
+                                      SpendingReserve& spending)
 {
-  UnitRecord* record = releaseFromJob(unit, resources, world, reserve);
+  UnitRecord* record = releaseFromJob(unit, resources, world, spending);
   if (record == nullptr)
     return;
   unit->issueCommand(UnitCommand(unit, UnitCommandTypes::Stop, nullptr, 32000, 32032, 0));

@@ -75,10 +75,10 @@ public:
   // ordered to make, or the planned expansion it was heading for, leaves the
   // reserve, and the record notes the frame and is refreshed. A unit without
   // a record here is left alone.
-  void releaseWorker(BWAPI::Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& reserve);
+  void releaseWorker(BWAPI::Unit unit, ResourceLedger& resources, WorldState& world, SpendingReserve& spending);
   // The same, and the unit is told to stop before its record is refreshed.
   void stopAndReleaseWorker(BWAPI::Unit unit, ResourceLedger& resources, WorldState& world,
-                            SpendingReserve& reserve);
+                            SpendingReserve& spending);
   // Integer mean position of the trusted buildings and morphing units, (0, 0)
   // when there are none.
   BWAPI::Position structureCentroid() const;
@@ -112,7 +112,7 @@ private:
   void refreshUnseen(UnitRecord& record, BWAPI::Player player);
   void predictMovement(UnitRecord& record);
   UnitRecord* releaseFromJob(BWAPI::Unit unit, ResourceLedger& resources, const WorldState& world,
-                             SpendingReserve& reserve);
+                             SpendingReserve& spending);
   void noteRelease(UnitRecord& record);
 };
 
