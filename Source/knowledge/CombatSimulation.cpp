@@ -399,11 +399,6 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
 
 void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
 {
-  if (unit.cooldownRemaining > 0)
-  {
-    changed = true;
-    return;
-  }
   if (unit.groundDamage == 0 && unit.airDamage == 0)
     return;
   const TargetChoice choice = enemyIndex.nearest(enemy, unit.x, unit.y, targetFilterOf(unit));

@@ -67,6 +67,7 @@ private:
   void advance();
   void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics, std::vector<SimUnit>& enemy,
                 TargetIndex& enemyIndex);
+  // For a unit whose cooldown has run out.
   void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
   void heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed);
