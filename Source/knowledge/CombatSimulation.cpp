@@ -23,7 +23,7 @@ constexpr int protossRecharge = 7;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
-constexpr int indexRebuildPeriod = 16;
+constexpr int indexRebuildPeriod = 8;
 constexpr std::size_t maxAppended = 16;
 constexpr std::size_t patientListThreshold = 32;
 
@@ -318,11 +318,9 @@ void CombatSimulation::run()
 
 void CombatSimulation::refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count)
 {
-  // The leaves keep their members while units drift; once the units have
-  // moved about as often as there are of them, a fresh grouping tightens the
-  // boxes again.
-  const bool drifted =
-    count % indexRebuildPeriod == 0 && index.movesSinceRebuild() >= static_cast<int>(side.size());
+  // The leaves keep their members while units drift; once their boxes have
+  // grown loose, a fresh grouping tightens them again.
+  const bool drifted = count % indexRebuildPeriod == 0 && index.loosened();
   if (drifted || index.appendedCount() > maxAppended)
     index.rebuild(side);
 }

@@ -89,7 +89,7 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
   appended.clear();
-  moves = 0;
+  spread = 0;
   leafCount = 0;
   for (std::vector<std::int16_t>* column : {&laneXY, &boxLow, &boxHigh})
     column->clear();
@@ -133,6 +133,7 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   while (leafCount % 4 != 0)
     addLeaf(0, 0, side, false);
   leafBound.resize(leafCount);
+  spreadAtRebuild = spread;
 }
 
 void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side, bool flyers)
@@ -221,6 +222,8 @@ void TargetIndex::refitLeaf(std::size_t leaf)
   const bool live = leafLive[leaf] > 0;
   if (!live)
     left = right = top = bottom = 0;
+  spread += (right - left) + (bottom - top) - (boxHigh[2 * leaf] - boxLow[2 * leaf]) -
+            (boxHigh[2 * leaf + 1] - boxLow[2 * leaf + 1]);
   boxLow[2 * leaf] = static_cast<std::int16_t>(left);
   boxLow[2 * leaf + 1] = static_cast<std::int16_t>(top);
   boxHigh[2 * leaf] = static_cast<std::int16_t>(right);
@@ -416,7 +419,6 @@ void TargetIndex::moved(int index, int x, int y)
 {
   if (!packed)
     return;
-  ++moves;
   const int lane = laneOfSlot[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])];
   if (lane < 0)
     return;

@@ -51,8 +51,9 @@ public:
   // Whether the index holds the units' positions and so must hear of their
   // moves; a small side is scanned plainly instead.
   bool followsMoves() const { return packed; }
-  // Moves reported since the last rebuild: they loosen the leaves' boxes.
-  int movesSinceRebuild() const { return moves; }
+  // Whether the leaves' boxes have grown well past their size at the last
+  // rebuild, as when the units of a leaf scatter.
+  bool loosened() const { return packed && 2 * spread > 3 * spreadAtRebuild + 32 * static_cast<long long>(leafCount); }
 
   TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
 
@@ -71,7 +72,9 @@ private:
   bool packed = false;
   int originX = 0;
   int originY = 0;
-  int moves = 0;
+  // Sums over the leaves of their boxes' width plus height.
+  long long spread = 0;
+  long long spreadAtRebuild = 0;
   std::size_t leafCount = 0;
   // Per lane (sixteen per leaf): the member's offset from the origin as
   // interleaved x and y, its list position (-1 for an empty lane), and a
