@@ -23,5 +23,9 @@ target_sources(quorl_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Unitset.cpp
 )
 # Headers for game implementations (the engine): command checks computed
-# from unit state, as the client library does.
-target_include_directories(quorl_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
+# from unit state, as the client library does. Modules never see them, since
+# the genuine library has no such headers.
+target_include_directories(quorl_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/include)
+add_library(quorl_platform_impl INTERFACE)
+target_include_directories(quorl_platform_impl INTERFACE ${CMAKE_CURRENT_LIST_DIR}/include)
+target_link_libraries(quorl_platform_impl INTERFACE quorl_platform)
