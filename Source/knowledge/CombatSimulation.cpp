@@ -1,5 +1,7 @@
 #include "knowledge/CombatSimulation.h"
 
+#include "core/QuorlAIModule.h"
+
 #include "knowledge/UnitLedger.h"
 #include "knowledge/UnitReach.h"
 #include "knowledge/UnitRecord.h"
@@ -204,19 +206,12 @@ void endStep(std::vector<SimUnit>& side)
   }
 }
 
-// Half the start spacing (the map diagonal over the number of start
-// locations, truncated); 0 outside a game or without start locations.
+// Half the world state's start spacing (integer division), as the frame
+// cycle last wrote it. A spacing below zero (a map without start locations)
+// would give an empty range to draw from: the square is then a point.
 int spawnSquareSize()
 {
-  if (BroodwarPtr == nullptr)
-    return 0;
-  const std::size_t starts = Broodwar->getStartLocations().size();
-  if (starts == 0)
-    return 0;
-  const double width = 32.0 * Broodwar->mapWidth();
-  const double height = 32.0 * Broodwar->mapHeight();
-  const int spacing = static_cast<int>(std::sqrt(width * width + height * height) / static_cast<double>(starts));
-  return spacing / 2;
+  return std::max(worldState.startSpacing / 2, 0);
 }
 
 // The jitter of one record: both draws of a generator seeded with jitterSeed

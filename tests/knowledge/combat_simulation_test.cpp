@@ -3,6 +3,8 @@
 #include "combat_armies.h"
 
 #include "knowledge/CombatSimulation.h"
+
+#include "core/QuorlAIModule.h"
 #include "knowledge/UnitLedger.h"
 #include "production/UnitChoice.h"
 
@@ -514,3 +516,27 @@ TEST(PickUnitBySimulation, ChoosesTheCandidateThatFightsBest)
   EXPECT_TRUE(base.sideA.empty());
 }
 } // namespace
+
+TEST(SpawnPoint, LiesInTheSquaresOfHalfTheWorldStatesStartSpacing)
+{
+  const int saved = worldState.startSpacing;
+  struct Case
+  {
+    int startSpacing;
+    int low;
+    int high;
+  };
+  for (const Case c : {Case{1448, 0, 724}, Case{2897, 0, 1448}, Case{-2147483647 - 1, 0, 0}})
+  {
+    SCOPED_TRACE(c.startSpacing);
+    worldState.startSpacing = c.startSpacing;
+    std::mt19937 generator(5489);
+    std::uniform_int_distribution<int> draw(c.low, c.high);
+    const int x = draw(generator);
+    const int y = draw(generator);
+    EXPECT_EQ(CombatSimulation::spawnPoint(false), Position(x, y));
+    const int h = c.high;
+    EXPECT_EQ(CombatSimulation::spawnPoint(true), Position(x + h, y + h)) << "the own side's square starts at h";
+  }
+  worldState.startSpacing = saved;
+}
