@@ -19,6 +19,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace quorl::cli {
 
@@ -148,6 +149,17 @@ void addPlayCommand(CLI::App& app, PlayOptions& options) {
   command->add_option("--data2", options.data2, "Player 2's data folder (read/, write/), created when absent")
       ->capture_default_str();
   command->add_option("--log", options.log, "Write the game log to this file");
+  command->add_flag("--quiet", options.quiet, "Print only the map, the players and the result, not the game log");
+}
+
+// The players' chat and screen lines and the engine's notes, as the game
+// made them; a module that prints every frame is cut short.
+void printGameLog(const engine::GameLog& log) {
+  constexpr std::size_t kShownLines = 200;
+  const std::vector<std::string>& lines = log.lines();
+  for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) std::cout << "  " << lines[i] << "\n";
+  if (lines.size() > kShownLines)
+    std::cout << "  ... " << lines.size() - kShownLines << " more lines (the whole log goes to --log)\n";
 }
 
 int runPlay(const PlayOptions& options) {
@@ -173,6 +185,7 @@ int runPlay(const PlayOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     const engine::MatchResult& result = run->runToEnd();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    if (!options.quiet) printGameLog(run->log());
     std::cout << "Result: ";
     if (result.draw || result.winner == engine::kNoPlayer) {
       std::cout << "draw";

@@ -23,6 +23,7 @@ struct PlayOptions {
   std::string data1 = "quorl-data/player1";
   std::string data2 = "quorl-data/player2";
   std::string log;  // no game log when empty
+  bool quiet = false;  // leaves the game log off the standard output
 };
 
 void addPlayCommand(CLI::App& app, PlayOptions& options);

@@ -236,3 +236,17 @@ TEST_F(CliGame, RefusesOneDataFolderForTwoModules) {
 }
 
 }  // namespace
+
+TEST_F(CliGame, PrintsThePlayersLinesUnlessQuiet) {
+  const std::vector<std::string> common = {"play", "--seed", "2", "--frames", "3", "--data1", (dir_ / "quorl").string()};
+  std::vector<std::string> quiet = common;
+  quiet.push_back("--quiet");
+  const ProgramRun loud = runQuorl(common);
+  const ProgramRun hushed = runQuorl(quiet);
+  ASSERT_EQ(loud.exitCode, 0) << loud.output;
+  ASSERT_EQ(hushed.exitCode, 0) << hushed.output;
+  EXPECT_NE(loud.output.find("Quorl: Good luck, have fun!"), std::string::npos) << loud.output;
+  EXPECT_NE(loud.output.find("Quorl (screen): The matchup is Zerg vs Zerg"), std::string::npos) << loud.output;
+  EXPECT_EQ(hushed.output.find("Good luck"), std::string::npos) << hushed.output;
+  EXPECT_NE(hushed.output.find("Result: draw"), std::string::npos) << hushed.output;
+}
