@@ -62,7 +62,7 @@ namespace BWAPI
   class BulletType : public Type<BulletType, BulletTypes::Enum::Unknown>
   {
   public:
-    constexpr BulletType(int id = BulletTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR BulletType(int id = BulletTypes::Enum::None) : Type(id) {}
   };
 
   template <>

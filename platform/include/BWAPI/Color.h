@@ -10,7 +10,7 @@ namespace BWAPI
   class Color : public Type<Color, 255>
   {
   public:
-    constexpr Color(int id = 0) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR Color(int id = 0) : Type(id) {}
     // The palette entry nearest to the given components (0-255 each).
     Color(int red, int green, int blue);
 

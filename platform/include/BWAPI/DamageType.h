@@ -28,7 +28,7 @@ namespace BWAPI
   class DamageType : public Type<DamageType, DamageTypes::Enum::Unknown>
   {
   public:
-    constexpr DamageType(int id = DamageTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR DamageType(int id = DamageTypes::Enum::None) : Type(id) {}
   };
 
   template <>

@@ -49,7 +49,7 @@ namespace BWAPI
   class Error : public Type<Error, Errors::Enum::Unknown>
   {
   public:
-    constexpr Error(int id = Errors::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR Error(int id = Errors::Enum::None) : Type(id) {}
   };
 
   template <>

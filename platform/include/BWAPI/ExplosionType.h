@@ -47,7 +47,7 @@ namespace BWAPI
   class ExplosionType : public Type<ExplosionType, ExplosionTypes::Enum::Unknown>
   {
   public:
-    constexpr ExplosionType(int id = ExplosionTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR ExplosionType(int id = ExplosionTypes::Enum::None) : Type(id) {}
   };
 
   template <>

@@ -40,7 +40,7 @@ namespace BWAPI
   class GameType : public Type<GameType, GameTypes::Enum::Unknown>
   {
   public:
-    constexpr GameType(int id = GameTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR GameType(int id = GameTypes::Enum::None) : Type(id) {}
   };
 
   template <>

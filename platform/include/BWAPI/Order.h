@@ -212,7 +212,7 @@ namespace BWAPI
   class Order : public Type<Order, Orders::Enum::Unknown>
   {
   public:
-    constexpr Order(int id = Orders::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR Order(int id = Orders::Enum::None) : Type(id) {}
   };
 
   template <>

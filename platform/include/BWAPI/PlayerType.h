@@ -34,7 +34,7 @@ namespace BWAPI
   class PlayerType : public Type<PlayerType, PlayerTypes::Enum::Unknown>
   {
   public:
-    constexpr PlayerType(int id = PlayerTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR PlayerType(int id = PlayerTypes::Enum::None) : Type(id) {}
 
     // Whether the type can appear in a game lobby slot, and in a running game.
     bool isLobbyType() const;

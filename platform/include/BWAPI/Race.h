@@ -31,7 +31,7 @@ namespace BWAPI
   class Race : public Type<Race, Races::Enum::Unknown>
   {
   public:
-    constexpr Race(int id = Races::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR Race(int id = Races::Enum::None) : Type(id) {}
 
     // The race's basic unit types; None for races that have none.
     UnitType getWorker() const;

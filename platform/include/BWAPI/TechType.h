@@ -64,7 +64,7 @@ namespace BWAPI
   class TechType : public Type<TechType, TechTypes::Enum::Unknown>
   {
   public:
-    constexpr TechType(int id = TechTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR TechType(int id = TechTypes::Enum::None) : Type(id) {}
 
     Race getRace() const;
     int mineralPrice() const;

@@ -8,6 +8,15 @@
 #include <string>
 #include <unordered_map>
 
+// The genuine library initialises its named constants at load time and its
+// type constructors are not constexpr. Building with QUORL_STRICT_BWAPI drops
+// constexpr here too, so that module code relying on it fails in our build.
+#if defined(QUORL_STRICT_BWAPI)
+#define QUORL_TYPE_CONSTEXPR
+#else
+#define QUORL_TYPE_CONSTEXPR constexpr
+#endif
+
 namespace BWAPI
 {
   // Base of every type class: a single int id into the type's table. Ids out
@@ -26,7 +35,7 @@ namespace BWAPI
     typedef SetContainer<T> set;
     typedef std::deque<T> list;
 
-    explicit constexpr Type(int id) : tid(id < 0 || id > UnknownId ? UnknownId : id) {}
+    explicit QUORL_TYPE_CONSTEXPR Type(int id) : tid(id < 0 || id > UnknownId ? UnknownId : id) {}
 
     operator int() const { return this->tid; }
     int getID() const { return this->tid; }

@@ -67,7 +67,7 @@ namespace BWAPI
   class UnitCommandType : public Type<UnitCommandType, UnitCommandTypes::Enum::Unknown>
   {
   public:
-    constexpr UnitCommandType(int id = UnitCommandTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR UnitCommandType(int id = UnitCommandTypes::Enum::None) : Type(id) {}
   };
 
   template <>

@@ -27,7 +27,7 @@ namespace BWAPI
   class UnitSizeType : public Type<UnitSizeType, UnitSizeTypes::Enum::Unknown>
   {
   public:
-    constexpr UnitSizeType(int id = UnitSizeTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR UnitSizeType(int id = UnitSizeTypes::Enum::None) : Type(id) {}
   };
 
   template <>

@@ -268,7 +268,7 @@ namespace BWAPI
   class UnitType : public Type<UnitType, UnitTypes::Enum::Unknown>
   {
   public:
-    constexpr UnitType(int id = UnitTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR UnitType(int id = UnitTypes::Enum::None) : Type(id) {}
 
     Race getRace() const;
     // The builder and how many of it the unit consumes (2 for archons).

@@ -78,7 +78,7 @@ namespace BWAPI
   class UpgradeType : public Type<UpgradeType, UpgradeTypes::Enum::Unknown>
   {
   public:
-    constexpr UpgradeType(int id = UpgradeTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR UpgradeType(int id = UpgradeTypes::Enum::None) : Type(id) {}
 
     Race getRace() const;
     int mineralPrice(int level = 1) const;

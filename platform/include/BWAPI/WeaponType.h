@@ -130,7 +130,7 @@ namespace BWAPI
   class WeaponType : public Type<WeaponType, WeaponTypes::Enum::Unknown>
   {
   public:
-    constexpr WeaponType(int id = WeaponTypes::Enum::None) : Type(id) {}
+    QUORL_TYPE_CONSTEXPR WeaponType(int id = WeaponTypes::Enum::None) : Type(id) {}
 
     // The tech that grants the weapon (spells), otherwise None.
     TechType getTech() const;
