@@ -73,12 +73,12 @@ std::optional<GameSetup> resolve(const PlayOptions& options, std::string& error)
   setup.map = std::move(*loaded.map);
   setup.mapPath = *found.path;
 
-  const std::string* specs[2] = {&options.player1, &options.player2};
+  const std::string* choices[2] = {&options.player1, &options.player2};
   const std::string* dataDirs[2] = {&options.data1, &options.data2};
   const std::string* races[2] = {&options.race1, &options.race2};
   for (int i = 0; i < 2; ++i) {
     const std::string which = "player " + std::to_string(i + 1) + ": ";
-    std::optional<PlayerChoice> player = choosePlayer(*specs[i], engine::builtInOpponentNames(), error);
+    std::optional<PlayerChoice> player = choosePlayer(*choices[i], engine::builtInOpponentNames(), error);
     if (!player) {
       error = which + error;
       return std::nullopt;

@@ -137,28 +137,28 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
     : log_(scenario.logFile_.empty() ? GameLog() : GameLog(scenario.logFile_)),
       world_(std::make_unique<World>(scenario.map_, scenario.seed_)) {
   log_.add(0, "map \"" + scenario.map_.fileName + "\", seed " + std::to_string(scenario.seed_));
-  for (const Scenario::PlayerSpec& spec : scenario.players_) {
-    const PlayerIndex index = world_->addPlayer(spec.name, resolvedRace(spec.race, world_->random()), spec.start);
-    world_->player(index).choseRandom = spec.race == Races::Random;
+  for (const Scenario::PlayerSetup& setup : scenario.players_) {
+    const PlayerIndex index = world_->addPlayer(setup.name, resolvedRace(setup.race, world_->random()), setup.start);
+    world_->player(index).choseRandom = setup.race == Races::Random;
   }
   world_->start();
 
   for (std::size_t index = 0; index < scenario.players_.size(); ++index) {
-    const Scenario::PlayerSpec& spec = scenario.players_[index];
+    const Scenario::PlayerSetup& setup = scenario.players_[index];
     PlayerState& player = world_->player(static_cast<PlayerIndex>(index));
-    player.minerals = spec.minerals;
-    player.gas = spec.gas;
+    player.minerals = setup.minerals;
+    player.gas = setup.gas;
     if (scenario.meleeStart_) placeMeleeStart(static_cast<PlayerIndex>(index));
   }
-  for (const Scenario::UnitSpec& spec : scenario.units_) {
-    if (spec.player != Scenario::kNeutral &&
-        (spec.player < 0 || static_cast<std::size_t>(spec.player) >= scenario.players_.size()))
+  for (const Scenario::UnitSetup& setup : scenario.units_) {
+    if (setup.player != Scenario::kNeutral &&
+        (setup.player < 0 || static_cast<std::size_t>(setup.player) >= scenario.players_.size()))
       throw std::invalid_argument("a scenario unit belongs to no player");
-    const PlayerIndex owner = spec.player == Scenario::kNeutral ? world_->neutral() : spec.player;
-    const UnitId id = world_->createUnit(owner, spec.type, spec.position, spec.completed);
-    if (spec.resources >= 0) {
-      world_->unit(id).resources = spec.resources;
-      world_->unit(id).initialResources = spec.resources;
+    const PlayerIndex owner = setup.player == Scenario::kNeutral ? world_->neutral() : setup.player;
+    const UnitId id = world_->createUnit(owner, setup.type, setup.position, setup.completed);
+    if (setup.resources >= 0) {
+      world_->unit(id).resources = setup.resources;
+      world_->unit(id).initialResources = setup.resources;
     }
     unitIds_.push_back(id);
   }
@@ -171,12 +171,12 @@ ScenarioRun::ScenarioRun(const Scenario& scenario)
   world_->refresh();
 
   std::vector<std::unique_ptr<PlayerModule>> modules;
-  for (const Scenario::PlayerSpec& spec : scenario.players_)
-    modules.push_back(spec.module ? spec.module() : builtInOpponent("idle")());
+  for (const Scenario::PlayerSetup& setup : scenario.players_)
+    modules.push_back(setup.module ? setup.module() : builtInOpponent("idle")());
   match_ = std::make_unique<Match>(*world_, std::move(modules), scenario.settings_, log_);
-  std::vector<Scenario::HookSpec> hooks = scenario.hooks_;
+  std::vector<Scenario::HookSetup> hooks = scenario.hooks_;
   match_->setFrameHook([hooks](World& world) {
-    for (const Scenario::HookSpec& hook : hooks)
+    for (const Scenario::HookSetup& hook : hooks)
       if (hook.frame == world.frame()) hook.action(world);
   });
   match_->start();

@@ -99,7 +99,7 @@ class Scenario {
 
  private:
   friend class ScenarioRun;
-  struct PlayerSpec {
+  struct PlayerSetup {
     std::string name;
     BWAPI::Race race;
     ModuleMaker module;
@@ -108,14 +108,14 @@ class Scenario {
     int gas = 0;
     bool explored = false;
   };
-  struct UnitSpec {
+  struct UnitSetup {
     int player;
     BWAPI::UnitType type;
     BWAPI::Position position;
     bool completed;
     int resources;
   };
-  struct HookSpec {
+  struct HookSetup {
     int frame;
     World::FrameHook action;
   };
@@ -124,9 +124,9 @@ class Scenario {
   std::uint32_t seed_ = 1;
   MatchSettings settings_;
   std::string logFile_;
-  std::vector<PlayerSpec> players_;
-  std::vector<UnitSpec> units_;
-  std::vector<HookSpec> hooks_;
+  std::vector<PlayerSetup> players_;
+  std::vector<UnitSetup> units_;
+  std::vector<HookSetup> hooks_;
   bool meleeStart_ = false;
 };
 

@@ -31,7 +31,7 @@ namespace typegen
       std::string refTable;
     };
 
-    struct TableSpec
+    struct TableLayout
     {
       std::string csv;
       std::string rowType;
@@ -68,10 +68,10 @@ namespace typegen
       fields.insert(fields.end(), more.begin(), more.end());
     }
 
-    TableSpec unitTypeSpec()
+    TableLayout unitTypeSpec()
     {
-      TableSpec spec{"unit_types.csv", "UnitTypeRow", "unitType", "UnitTypes", "UnitType", {}};
-      auto &f = spec.fields;
+      TableLayout layout{"unit_types.csv", "UnitTypeRow", "unitType", "UnitTypes", "UnitType", {}};
+      auto &f = layout.fields;
       append(f, booleans({"inAllUnitTypes", "inAllMacroTypes"}));
       f.push_back(reference("raceId", "race"));
       f.push_back(reference("whatBuildsId", "whatBuilds"));
@@ -104,13 +104,13 @@ namespace typegen
       f.push_back(list("buildsWhat", "unit_types.csv"));
       f.push_back(list("researchesWhat", "tech_types.csv"));
       f.push_back(list("upgradesWhat", "upgrade_types.csv"));
-      return spec;
+      return layout;
     }
 
-    TableSpec weaponTypeSpec()
+    TableLayout weaponTypeSpec()
     {
-      TableSpec spec{"weapon_types.csv", "WeaponTypeRow", "weaponType", "WeaponTypes", "WeaponType", {}};
-      auto &f = spec.fields;
+      TableLayout layout{"weapon_types.csv", "WeaponTypeRow", "weaponType", "WeaponTypes", "WeaponType", {}};
+      auto &f = layout.fields;
       append(f, booleans({"inAllWeaponTypes", "inNormalWeaponTypes", "inSpecialWeaponTypes"}));
       f.push_back(reference("techTypeId", "techType"));
       f.push_back(reference("whatUsesId", "whatUses"));
@@ -121,13 +121,13 @@ namespace typegen
       append(f, integers({"minRange", "maxRange", "innerSplashRadius", "medianSplashRadius", "outerSplashRadius"}));
       append(f, booleans({"targetsAir", "targetsGround", "targetsMechanical", "targetsOrganic", "targetsNonBuilding",
                           "targetsNonRobotic", "targetsTerrain", "targetsOrgOrMech", "targetsOwn"}));
-      return spec;
+      return layout;
     }
 
-    TableSpec upgradeTypeSpec()
+    TableLayout upgradeTypeSpec()
     {
-      TableSpec spec{"upgrade_types.csv", "UpgradeTypeRow", "upgradeType", "UpgradeTypes", "UpgradeType", {}};
-      auto &f = spec.fields;
+      TableLayout layout{"upgrade_types.csv", "UpgradeTypeRow", "upgradeType", "UpgradeTypes", "UpgradeType", {}};
+      auto &f = layout.fields;
       f.push_back(boolean("inAllUpgradeTypes"));
       f.push_back(reference("raceId", "race"));
       append(f, integers({"mineralPrice", "mineralPriceFactor", "gasPrice", "gasPriceFactor", "upgradeTime",
@@ -137,13 +137,13 @@ namespace typegen
       f.push_back(reference("whatsRequired2Id", "whatsRequired2"));
       f.push_back(reference("whatsRequired3Id", "whatsRequired3"));
       f.push_back(list("whatUses", "unit_types.csv"));
-      return spec;
+      return layout;
     }
 
-    TableSpec techTypeSpec()
+    TableLayout techTypeSpec()
     {
-      TableSpec spec{"tech_types.csv", "TechTypeRow", "techType", "TechTypes", "TechType", {}};
-      auto &f = spec.fields;
+      TableLayout layout{"tech_types.csv", "TechTypeRow", "techType", "TechTypes", "TechType", {}};
+      auto &f = layout.fields;
       f.push_back(boolean("inAllTechTypes"));
       f.push_back(reference("raceId", "race"));
       append(f, integers({"mineralPrice", "gasPrice", "researchTime", "energyCost"}));
@@ -153,36 +153,36 @@ namespace typegen
       f.push_back(list("whatUses", "unit_types.csv"));
       f.push_back(reference("getOrderId", "order"));
       f.push_back(reference("requiredUnitId", "requiredUnit"));
-      return spec;
+      return layout;
     }
 
-    TableSpec raceSpec()
+    TableLayout raceSpec()
     {
-      TableSpec spec{"races.csv", "RaceRow", "race", "Races", "Race", {}};
-      auto &f = spec.fields;
+      TableLayout layout{"races.csv", "RaceRow", "race", "Races", "Race", {}};
+      auto &f = layout.fields;
       f.push_back(boolean("inAllRaces"));
       f.push_back(reference("workerId", "worker"));
       f.push_back(reference("resourceDepotId", "center"));
       f.push_back(reference("refineryId", "refinery"));
       f.push_back(reference("transportId", "transport"));
       f.push_back(reference("supplyProviderId", "supplyProvider"));
-      return spec;
+      return layout;
     }
 
-    TableSpec playerTypeSpec()
+    TableLayout playerTypeSpec()
     {
       return {"player_types.csv", "PlayerTypeRow", "playerType", "PlayerTypes", "PlayerType",
               booleans({"inAllPlayerTypes", "isLobbyType", "isGameType"})};
     }
 
     // Tables with nothing but a name and the membership of their all...() set.
-    TableSpec namedSpec(const std::string &csv, const std::string &stem, const std::string &nameSpace,
+    TableLayout namedSpec(const std::string &csv, const std::string &stem, const std::string &nameSpace,
                         const std::string &className, const std::string &allColumn)
     {
       return {csv, className + "Row", stem, nameSpace, className, {boolean(allColumn)}};
     }
 
-    std::vector<TableSpec> allSpecs()
+    std::vector<TableLayout> allSpecs()
     {
       return {unitTypeSpec(),
               weaponTypeSpec(),
@@ -246,7 +246,7 @@ namespace typegen
     class TableWriter
     {
     public:
-      TableWriter(const TableSet &tables, const TableSpec &spec) : tables_(tables), spec_(spec) {}
+      TableWriter(const TableSet &tables, const TableLayout &layout) : tables_(tables), spec_(layout) {}
 
       void writeDeclarations(std::ostream &out) const
       {
@@ -377,7 +377,7 @@ namespace typegen
       }
 
       const TableSet &tables_;
-      const TableSpec &spec_;
+      const TableLayout &spec_;
     };
 
     void writeColors(const TableSet &tables, std::ostream &header, std::ostream &source)
@@ -408,7 +408,7 @@ namespace typegen
 
   GeneratedTables emitTables(const TableSet &tables)
   {
-    const std::vector<TableSpec> specs = allSpecs();
+    const std::vector<TableLayout> specs = allSpecs();
     std::ostringstream header;
     header << generatedNotice << "#pragma once\n\nnamespace quorl\n{\nnamespace typedata\n{\n"
            << "  // A run of a table's pool: ids, or (id, count) pairs for requiredUnits.\n"
@@ -422,9 +422,9 @@ namespace typegen
            << "#include <BWAPI/WeaponType.h>\n\n";
     std::ostringstream constants;
     source << "namespace quorl\n{\nnamespace typedata\n{\n";
-    for (const TableSpec &spec : specs)
+    for (const TableLayout &layout : specs)
     {
-      const TableWriter writer(tables, spec);
+      const TableWriter writer(tables, layout);
       writer.writeDeclarations(header);
       writer.writeDefinitions(source);
       writer.writeConstants(constants);
