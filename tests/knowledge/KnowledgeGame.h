@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+#include "knowledge/UnitLedger.h"
+
 #include <BWAPI.h>
 
 #include <memory>
@@ -53,3 +55,11 @@ public:
 private:
   void aimBroodwar() { BWAPI::BroodwarPtr = &run->view(me); }
 };
+
+// A ledger of the player's units as it sees them now.
+inline UnitLedger ledgerOf(BWAPI::Player player)
+{
+  UnitLedger ledger;
+  ledger.addOrRefresh(player->getUnits());
+  return ledger;
+}

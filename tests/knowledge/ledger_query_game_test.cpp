@@ -17,13 +17,6 @@ using namespace BWAPI;
 
 namespace
 {
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 TEST(EngagementTest, LayerRuleOnTypes)
 {
   struct Row

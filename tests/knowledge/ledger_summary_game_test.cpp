@@ -13,13 +13,6 @@ using namespace BWAPI;
 
 namespace
 {
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 TEST(LedgerSummaryGameTest, TenZerglingsAtFullHealth)
 {
   KnowledgeGame game;

@@ -17,13 +17,6 @@ namespace
 {
 const char* const kEnemyGeyserLine = "Huh, a geyser IS an enemy. Even the map is against me now...";
 
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 ResourceLedger ledgerWith(Unit resource)
 {
   ResourceLedger ledger;

@@ -19,13 +19,6 @@ namespace
 {
 constexpr int kWalkCells = 4 * 64 + 1;
 
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 // A home field that grows by `step` per walk column, reached everywhere.
 MapGrid fieldAlongX(int step)
 {

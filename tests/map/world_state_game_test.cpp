@@ -16,13 +16,6 @@ using namespace BWAPI;
 
 namespace
 {
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 // The world state updated once from Me's units and the given resources.
 WorldState updatedWorld(KnowledgeGame& game, const ResourceLedger& resources = ResourceLedger())
 {

@@ -10,13 +10,6 @@ using namespace BWAPI;
 
 namespace
 {
-UnitLedger ledgerOf(Player player)
-{
-  UnitLedger ledger;
-  ledger.addOrRefresh(player->getUnits());
-  return ledger;
-}
-
 TEST(SpendingReserveGameTest, APlanHoldsItsPriceBackOncePerType)
 {
   KnowledgeGame game;
