@@ -40,6 +40,19 @@ std::int64_t squaredDistance(int fromX, int fromY, int toX, int toY)
   return dx * dx + dy * dy;
 }
 
+// The position of the lowest set bit of a non-zero mask.
+int lowestBit(int mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctz(static_cast<unsigned>(mask));
+#else
+  int bit = 0;
+  for (; (mask & 1) == 0; mask >>= 1)
+    ++bit;
+  return bit;
+#endif
+}
+
 void offer(std::int64_t distance, int index, TargetChoice& best)
 {
   if (distance < best.distance || (distance == best.distance && index < best.index))
@@ -133,6 +146,8 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   while (leafCount % 4 != 0)
     addLeaf(0, 0, side, false);
   leafBound.resize(leafCount);
+  visitedLeaf.resize(leafCount);
+  visitedMinimum.resize(leafCount);
   spreadAtRebuild = spread;
 }
 
@@ -280,64 +295,83 @@ std::int32_t TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter
 #endif
 }
 
-std::size_t TargetIndex::firstLeafAt(std::int32_t bound) const
+std::size_t TargetIndex::anyLeafAt(std::int32_t bound) const
 {
-  std::size_t found = leafCount;
   for (std::size_t group = 0; group < leafCount; group += 4)
   {
 #ifdef QUORL_TARGET_SSE2
-    int atBound = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(load(&leafBound[group]), _mm_set1_epi32(bound))));
+    const int atBound =
+      _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(load(&leafBound[group]), _mm_set1_epi32(bound))));
 #else
     int atBound = 0;
     for (int lane = 0; lane < 4; ++lane)
       atBound |= leafBound[group + static_cast<std::size_t>(lane)] == bound ? 1 << lane : 0;
 #endif
-    for (std::size_t leaf = group; atBound != 0; ++leaf, atBound >>= 1)
-      if ((atBound & 1) != 0 && (found == leafCount || leafLowestIndex[leaf] < leafLowestIndex[found]))
-        found = leaf;
+    if (atBound != 0)
+      return group + static_cast<std::size_t>(lowestBit(atBound));
   }
-  return found;
+  return leafCount;
 }
 
-void TargetIndex::scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const
+std::int32_t TargetIndex::leafMinimum(std::size_t leaf, int x, int y, int minRange) const
 {
   const std::size_t first = leaf * leafSize;
 #ifdef QUORL_TARGET_SSE2
   const __m128i point = packedPoint(x, y);
   const __m128i threshold = _mm_set1_epi32(minRange);
   __m128i keys[leafSize / 4];
-  __m128i smallest = _mm_set1_epi32(blocked);
   for (int quarter = 0; quarter < leafSize / 4; ++quarter)
   {
     const std::size_t lane = first + 4 * static_cast<std::size_t>(quarter);
     const __m128i offset = _mm_sub_epi16(load(&laneXY[2 * lane]), point);
     const __m128i distance = _mm_madd_epi16(offset, offset);
-    __m128i key = _mm_or_si128(distance, load(&laneBlock[lane]));
+    keys[quarter] = _mm_or_si128(distance, load(&laneBlock[lane]));
     if (minRange > 0)
-      key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(threshold, distance), 1));
-    keys[quarter] = key;
-    smallest = minimum(smallest, key);
+      keys[quarter] = _mm_or_si128(keys[quarter], _mm_srli_epi32(_mm_cmpgt_epi32(threshold, distance), 1));
   }
+  __m128i smallest = minimum(minimum(keys[0], keys[1]), minimum(keys[2], keys[3]));
   smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
   smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  const std::int32_t distance = _mm_cvtsi128_si32(smallest);
-  if (distance == blocked || distance > best.distance)
-    return;
-  int nearestLanes = 0;
-  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
-    nearestLanes |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(keys[quarter], smallest))) << (4 * quarter);
-  for (int lane = 0; lane < leafSize; ++lane)
-    if ((nearestLanes >> lane & 1) != 0)
-      offer(distance, laneIndex[first + static_cast<std::size_t>(lane)], best);
+  return _mm_cvtsi128_si32(smallest);
 #else
+  std::int32_t smallest = blocked;
   for (std::size_t lane = first; lane < first + leafSize; ++lane)
+    if (laneIndex[lane] >= 0)
+    {
+      const auto distance = static_cast<std::int32_t>(squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]));
+      if (distance >= minRange)
+        smallest = std::min(smallest, distance);
+    }
+  return smallest;
+#endif
+}
+
+int TargetIndex::lowestIndexAt(std::size_t leaf, int x, int y, std::int32_t distance) const
+{
+  // A lane at exactly a qualifying distance qualifies itself, so the minimum
+  // range needs no second look here.
+  const std::size_t first = leaf * leafSize;
+#ifdef QUORL_TARGET_SSE2
+  const __m128i point = packedPoint(x, y);
+  const __m128i wanted = _mm_set1_epi32(distance);
+  int lanes = 0;
+  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
   {
-    if (laneIndex[lane] < 0)
-      continue;
-    const std::int64_t distance = squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]);
-    if (distance >= minRange)
-      offer(distance, laneIndex[lane], best);
+    const std::size_t lane = first + 4 * static_cast<std::size_t>(quarter);
+    const __m128i offset = _mm_sub_epi16(load(&laneXY[2 * lane]), point);
+    const __m128i key = _mm_or_si128(_mm_madd_epi16(offset, offset), load(&laneBlock[lane]));
+    lanes |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(key, wanted))) << (4 * quarter);
   }
+  int lowest = std::numeric_limits<int>::max();
+  for (; lanes != 0; lanes &= lanes - 1)
+    lowest = std::min(lowest, laneIndex[first + static_cast<std::size_t>(lowestBit(lanes))]);
+  return lowest;
+#else
+  int lowest = std::numeric_limits<int>::max();
+  for (std::size_t lane = first; lane < first + leafSize; ++lane)
+    if (laneIndex[lane] >= 0 && squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]) == distance)
+      lowest = std::min(lowest, laneIndex[lane]);
+  return lowest;
 #endif
 }
 
@@ -346,14 +380,29 @@ int TargetIndex::minRangeOf(std::size_t leaf, const TargetFilter& filter) const
   return flyerBlock[leaf] != 0 ? filter.airMinRange : filter.groundMinRange;
 }
 
-void TargetIndex::scanNearerLeaves(int x, int y, const TargetFilter& filter, TargetChoice& best) const
+TargetChoice TargetIndex::nearestPacked(int x, int y, const TargetFilter& filter)
 {
-  // Four leaves at a time, by the mask of those whose bound reaches the best
-  // distance so far: most groups have none.
+  TargetChoice best;
+  best.distance = noDistance;
+  // The leaf nearest by its box gives a first distance, and only leaves whose
+  // boxes reach as near can hold a unit at least as near. Their minima come
+  // first; the list order is consulted only in the leaves at the final
+  // minimum, which keeps the branches few and predictable.
+  const std::int32_t nearestBound = measureLeaves(x, y, filter);
+  if (nearestBound == blocked)
+    return best;
+  const std::size_t firstLeaf = anyLeafAt(nearestBound);
+  std::int32_t reached = leafMinimum(firstLeaf, x, y, minRangeOf(firstLeaf, filter));
+  // Masked out below rather than overwritten: a narrow store into the bounds
+  // just before their wide reload would stall the load.
+  const std::size_t firstGroup = firstLeaf / 4 * 4;
+  const int firstBit = 1 << (firstLeaf % 4);
+  std::size_t visited = 0;
+  visitedLeaf[visited] = static_cast<int>(firstLeaf);
+  visitedMinimum[visited++] = reached;
   for (std::size_t group = 0; group < leafCount; group += 4)
   {
-    const std::int32_t reach =
-      best.distance < blocked ? static_cast<std::int32_t>(best.distance) : blocked - 1;
+    const std::int32_t reach = reached < blocked ? reached : blocked - 1;
 #ifdef QUORL_TARGET_SSE2
     const __m128i beyond = _mm_cmpgt_epi32(load(&leafBound[group]), _mm_set1_epi32(reach));
     int candidates = ~_mm_movemask_ps(_mm_castsi128_ps(beyond)) & 0xF;
@@ -362,17 +411,29 @@ void TargetIndex::scanNearerLeaves(int x, int y, const TargetFilter& filter, Tar
     for (int lane = 0; lane < 4; ++lane)
       candidates |= leafBound[group + static_cast<std::size_t>(lane)] <= reach ? 1 << lane : 0;
 #endif
-    for (int lane = 0; candidates != 0; ++lane, candidates >>= 1)
+    if (group == firstGroup)
+      candidates &= ~firstBit;
+    while (candidates != 0)
     {
-      if ((candidates & 1) == 0)
+      const std::size_t leaf = group + static_cast<std::size_t>(lowestBit(candidates));
+      candidates &= candidates - 1;
+      if (leafBound[leaf] > reached)
         continue;
-      const std::size_t leaf = group + static_cast<std::size_t>(lane);
-      const std::int32_t bound = leafBound[leaf];
-      if (bound > best.distance || (bound == best.distance && leafLowestIndex[leaf] > best.index))
-        continue;
-      scanLeaf(leaf, x, y, minRangeOf(leaf, filter), best);
+      const std::int32_t leafBest = leafMinimum(leaf, x, y, minRangeOf(leaf, filter));
+      visitedLeaf[visited] = static_cast<int>(leaf);
+      visitedMinimum[visited++] = leafBest;
+      reached = std::min(reached, leafBest);
     }
   }
+  if (reached == blocked)
+    return best;
+  int index = std::numeric_limits<int>::max();
+  for (std::size_t i = 0; i < visited; ++i)
+    if (visitedMinimum[i] == reached)
+      index = std::min(index, lowestIndexAt(static_cast<std::size_t>(visitedLeaf[i]), x, y, reached));
+  best.index = index;
+  best.distance = reached;
+  return best;
 }
 
 void TargetIndex::scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
@@ -396,21 +457,7 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
   if (!packed || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
-  const int pointX = static_cast<int>(offsetX);
-  const int pointY = static_cast<int>(offsetY);
-  TargetChoice best;
-  best.distance = noDistance;
-  // Scan the nearest leaf, then the others that could still hold a unit at
-  // least as near. Of equally near leaves the one holding the earliest unit
-  // goes first: on stacked units it settles the choice at once.
-  const std::int32_t nearestBound = measureLeaves(pointX, pointY, filter);
-  if (nearestBound != blocked)
-  {
-    const std::size_t nearestLeaf = firstLeafAt(nearestBound);
-    scanLeaf(nearestLeaf, pointX, pointY, minRangeOf(nearestLeaf, filter), best);
-    leafBound[nearestLeaf] = blocked;
-    scanNearerLeaves(pointX, pointY, filter, best);
-  }
+  TargetChoice best = nearestPacked(static_cast<int>(offsetX), static_cast<int>(offsetY), filter);
   scanAppended(side, x, y, filter, best);
   return best;
 }

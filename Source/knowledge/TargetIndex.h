@@ -95,6 +95,9 @@ private:
   std::vector<int> leafLive;
   std::vector<unsigned char> leafDirty;
   std::vector<std::int32_t> leafBound;
+  // Scratch of a search: the leaves whose minima it took, and those minima.
+  std::vector<int> visitedLeaf;
+  std::vector<std::int32_t> visitedMinimum;
   // Slots are the units' identities since the rebuild.
   std::vector<int> indexOfSlot;
   std::vector<int> slotOfIndex;
@@ -110,11 +113,15 @@ private:
   void killLane(int lane);
   // Fills leafBound for the point and answers the smallest bound.
   std::int32_t measureLeaves(int x, int y, const TargetFilter& filter);
-  // Of the leaves at the bound, the one holding the earliest unit.
-  std::size_t firstLeafAt(std::int32_t bound) const;
+  std::size_t anyLeafAt(std::int32_t bound) const;
   int minRangeOf(std::size_t leaf, const TargetFilter& filter) const;
-  void scanLeaf(std::size_t leaf, int x, int y, int minRange, TargetChoice& best) const;
-  void scanNearerLeaves(int x, int y, const TargetFilter& filter, TargetChoice& best) const;
+  // The smallest squared distance of a live member at no less than the
+  // minimum range; blocked when none qualifies.
+  std::int32_t leafMinimum(std::size_t leaf, int x, int y, int minRange) const;
+  // The lowest list position of a live member at exactly the distance.
+  int lowestIndexAt(std::size_t leaf, int x, int y, std::int32_t distance) const;
+  // The search over the leaves alone, at a point given as packed offsets.
+  TargetChoice nearestPacked(int x, int y, const TargetFilter& filter);
   void scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
                     TargetChoice& best) const;
 };
