@@ -20,63 +20,12 @@ constexpr unsigned jitterSeed = 5489;
 constexpr int healthScale = 256;
 constexpr int minimumHit = 128;
 constexpr int medicHeal = 150;
-constexpr int zergRegeneration = 4;
-constexpr int protossRecharge = 7;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
 constexpr int indexRebuildPeriod = 8;
 constexpr std::size_t maxAppended = 16;
 constexpr std::size_t patientListThreshold = 32;
-
-enum class Role : unsigned char
-{
-  attacker,
-  suicide,
-  medic
-};
-
-enum class Recovery : unsigned char
-{
-  none,
-  health,
-  shields
-};
-
-// What each unit type does in a step and what it regains after, by type id.
-struct TypeTraits
-{
-  std::array<Role, 256> role{};
-  std::array<Recovery, 256> recovery{};
-
-  TypeTraits()
-  {
-    for (const UnitType type : {UnitTypes::Zerg_Scourge, UnitTypes::Terran_Vulture_Spider_Mine,
-                                UnitTypes::Zerg_Infested_Terran, UnitTypes::Protoss_Scarab})
-      role[static_cast<std::size_t>(type.getID())] = Role::suicide;
-    role[static_cast<std::size_t>(UnitTypes::Terran_Medic.getID())] = Role::medic;
-    for (int id = 0; id <= UnitTypes::Enum::Unknown; ++id)
-    {
-      const UnitType type(id);
-      if (type.getRace() == Races::Zerg && type != UnitTypes::Zerg_Egg && type != UnitTypes::Zerg_Lurker_Egg &&
-          type != UnitTypes::Zerg_Larva)
-        recovery[static_cast<std::size_t>(id)] = Recovery::health;
-      else if (type.getRace() == Races::Protoss)
-        recovery[static_cast<std::size_t>(id)] = Recovery::shields;
-    }
-  }
-};
-
-const TypeTraits& traits()
-{
-  static const TypeTraits table;
-  return table;
-}
-
-Role roleOf(const TypeTraits& table, UnitType type)
-{
-  return table.role[static_cast<std::size_t>(type.getID())];
-}
 
 TargetFilter targetFilterOf(const SimUnit& unit)
 {
@@ -190,22 +139,6 @@ int nearestPatient(const std::vector<SimUnit>& side, const SimUnit& medic)
   return found;
 }
 
-void endStep(std::vector<SimUnit>& side)
-{
-  const TypeTraits& table = traits();
-  for (SimUnit& unit : side)
-  {
-    if (unit.cooldownRemaining > 0)
-      --unit.cooldownRemaining;
-    unit.healedThisStep = false;
-    const Recovery recovery = table.recovery[static_cast<std::size_t>(unit.unitType.getID())];
-    if (recovery == Recovery::health)
-      unit.health = std::min(unit.health + zergRegeneration, unit.maxHealth);
-    else if (recovery == Recovery::shields)
-      unit.shields = std::min(unit.shields + protossRecharge, unit.maxShields);
-  }
-}
-
 // Half the world state's start spacing (integer division), as the frame
 // cycle last wrote it. A spacing below zero (a map without start locations)
 // would give an empty range to draw from: the square is then a point.
@@ -288,27 +221,31 @@ Position CombatSimulation::spawnPoint(bool ownSide)
 
 void CombatSimulation::step()
 {
-  rebuildIndexes();
-  advance();
+  begin();
+  advance(0);
+  finish(1);
 }
 
 void CombatSimulation::run()
 {
-  rebuildIndexes();
-  for (int count = 0; count < maxSteps; ++count)
+  begin();
+  int steps = 0;
+  for (; steps < maxSteps && !sideA.empty() && !sideB.empty(); ++steps)
   {
-    if (sideA.empty() || sideB.empty())
-      return;
     changed = false;
-    if (count > 0)
+    if (steps > 0)
     {
-      refreshIndex(indexA, sideA, count);
-      refreshIndex(indexB, sideB, count);
+      refreshIndex(indexA, sideA, steps);
+      refreshIndex(indexB, sideB, steps);
     }
-    advance();
+    advance(steps);
     if (!changed)
-      return;
+    {
+      ++steps;
+      break;
+    }
   }
+  finish(steps);
 }
 
 void CombatSimulation::refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count)
@@ -320,69 +257,63 @@ void CombatSimulation::refreshIndex(TargetIndex& index, const std::vector<SimUni
     index.rebuild(side);
 }
 
-void CombatSimulation::rebuildIndexes()
+void CombatSimulation::begin()
 {
   indexA.rebuild(sideA);
   indexB.rebuild(sideB);
-  // Medics only ever leave a side, so this holds until the next rebuild.
-  const TypeTraits& table = traits();
-  const auto hasMedic = [&table](const std::vector<SimUnit>& side) {
-    return std::any_of(side.begin(), side.end(),
-                       [&table](const SimUnit& unit) { return roleOf(table, unit.unitType) == Role::medic; });
-  };
-  medicsA = hasMedic(sideA);
-  medicsB = hasMedic(sideB);
+  rosterA.start(sideA, 0);
+  rosterB.start(sideB, 0);
 }
 
-void CombatSimulation::advance()
+void CombatSimulation::finish(int steps)
 {
-  playSide(sideA, indexA, medicsA, sideB, indexB);
-  playSide(sideB, indexB, medicsB, sideA, indexA);
-  endStep(sideA);
-  endStep(sideB);
+  rosterA.finish(sideA, steps);
+  rosterB.finish(sideB, steps);
 }
 
-void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics,
-                                std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
+void CombatSimulation::advance(int step)
 {
-  const TypeTraits& table = traits();
-  enemyIndex.refit();
+  now = step;
+  playSide({sideA, indexA, rosterA}, {sideB, indexB, rosterB});
+  playSide({sideB, indexB, rosterB}, {sideA, indexA, rosterA});
+  rosterA.endStep(sideA);
+  rosterB.endStep(sideB);
+}
+
+void CombatSimulation::playSide(const Party& own, const Party& enemy)
+{
+  enemy.index.refit();
   // A few units are searched faster in place than listed first.
-  const bool listed = medics && own.size() >= patientListThreshold;
+  const bool listed = own.roster.hasMedics() && own.units.size() >= patientListThreshold;
   if (listed)
-    patients.list(own);
-  const bool followMoves = listed || ownIndex.followsMoves();
-  for (std::size_t i = 0; i < own.size();)
+    patients.list(own.units);
+  const bool followMoves = listed || own.index.followsMoves();
+  for (std::size_t i = own.roster.nextActing(0, now, changed); i < own.units.size();
+       i = own.roster.nextActing(i, now, changed))
   {
-    SimUnit& unit = own[i];
-    const Role role = roleOf(table, unit.unitType);
-    // Most of a fight's attackers are waiting out their cooldown.
-    if (role == Role::attacker && unit.cooldownRemaining > 0)
-    {
-      changed = true;
-      ++i;
-      continue;
-    }
+    SimUnit& unit = own.units[i];
+    const SimRole role = simRoleOf(unit.unitType);
     const int x = unit.x;
     const int y = unit.y;
-    if (role == Role::suicide)
+    if (role == SimRole::suicide)
     {
-      if (suicideAttack(unit, enemy, enemyIndex))
+      if (suicideAttack(unit, enemy))
       {
-        own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
-        ownIndex.erased(static_cast<int>(i));
+        own.units.erase(own.units.begin() + static_cast<std::ptrdiff_t>(i));
+        own.index.erased(static_cast<int>(i));
+        own.roster.erased(i);
         if (listed)
           patients.erased(static_cast<int>(i));
         continue;
       }
     }
-    else if (role == Role::medic)
-      heal(unit, own, listed);
+    else if (role == SimRole::medic)
+      heal(unit, own.units, listed);
     else
-      attack(unit, enemy, enemyIndex);
+      attack(unit, i, own.roster, enemy);
     if (followMoves && (unit.x != x || unit.y != y))
     {
-      ownIndex.moved(static_cast<int>(i), unit.x, unit.y);
+      own.index.moved(static_cast<int>(i), unit.x, unit.y);
       if (listed)
         patients.moved(static_cast<int>(i), unit.x, unit.y);
     }
@@ -390,14 +321,24 @@ void CombatSimulation::playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex
   }
 }
 
-void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
+TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
+{
+  const TargetFilter filter = targetFilterOf(unit);
+  const bool reachable = (filter.hitsAir && enemy.roster.layerCount(true) > 0) ||
+                         (filter.hitsGround && enemy.roster.layerCount(false) > 0);
+  if (!reachable)
+    return {};
+  return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
+}
+
+void CombatSimulation::attack(SimUnit& unit, std::size_t index, SideRoster& roster, const Party& enemy)
 {
   if (unit.groundDamage == 0 && unit.airDamage == 0)
     return;
-  const TargetChoice choice = enemyIndex.nearest(enemy, unit.x, unit.y, targetFilterOf(unit));
+  const TargetChoice choice = nearestTarget(unit, enemy);
   if (choice.index < 0)
     return;
-  SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
+  SimUnit& target = enemy.units[static_cast<std::size_t>(choice.index)];
   std::int64_t distance = choice.distance;
   if (withinOneMove(unit, distance))
   {
@@ -419,25 +360,27 @@ void CombatSimulation::attack(SimUnit& unit, std::vector<SimUnit>& enemy, Target
     }
     return;
   }
+  enemy.roster.bringUp(target, static_cast<std::size_t>(choice.index), now);
   hit(unit, target);
-  unit.cooldownRemaining = cooldownAfterHit(unit, target);
+  roster.attacked(index, now, cooldownAfterHit(unit, target));
   if (target.health < 1)
-    removeEnemy(enemy, enemyIndex, choice.index);
+    removeEnemy(enemy, choice.index);
   changed = true;
 }
 
-bool CombatSimulation::suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex)
+bool CombatSimulation::suicideAttack(SimUnit& unit, const Party& enemy)
 {
-  const TargetChoice choice = enemyIndex.nearest(enemy, unit.x, unit.y, targetFilterOf(unit));
+  const TargetChoice choice = nearestTarget(unit, enemy);
   if (choice.index < 0)
     return false;
-  SimUnit& target = enemy[static_cast<std::size_t>(choice.index)];
+  SimUnit& target = enemy.units[static_cast<std::size_t>(choice.index)];
   changed = true;
   if (withinOneMove(unit, choice.distance))
   {
+    enemy.roster.bringUp(target, static_cast<std::size_t>(choice.index), now);
     hit(unit, target);
     if (target.health < 1)
-      removeEnemy(enemy, enemyIndex, choice.index);
+      removeEnemy(enemy, choice.index);
     return true;
   }
   moveToward(unit, target, choice.distance);
@@ -459,18 +402,24 @@ void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own, bool list
   changed = true;
 }
 
-void CombatSimulation::removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index)
+void CombatSimulation::removeEnemy(const Party& enemy, int index)
 {
-  const SimUnit removed = enemy[static_cast<std::size_t>(index)];
-  enemy[static_cast<std::size_t>(index)] = enemy.back();
-  enemy.pop_back();
-  enemyIndex.removedBySwap(index);
-  if (removed.unitType != UnitTypes::Terran_Bunker)
-    return;
-  for (int i = 0; i < removed.bunkerMarines; ++i)
+  const SimUnit removed = enemy.units[static_cast<std::size_t>(index)];
+  enemy.units[static_cast<std::size_t>(index)] = enemy.units.back();
+  enemy.units.pop_back();
+  enemy.index.removedBySwap(index);
+  const int marines = removed.unitType == UnitTypes::Terran_Bunker ? std::max(removed.bunkerMarines, 0) : 0;
+  if (marines == 0)
   {
-    enemy.push_back(marineFrom(removed));
-    enemyIndex.appendedUnit();
+    enemy.roster.removedBySwap(static_cast<std::size_t>(index));
+    return;
+  }
+  const SimUnit marine = marineFrom(removed);
+  enemy.roster.replacedByCopies(static_cast<std::size_t>(index), marine, marines, now);
+  for (int i = 0; i < marines; ++i)
+  {
+    enemy.units.push_back(marine);
+    enemy.index.appendedUnit();
   }
 }
 

@@ -6,6 +6,7 @@
 // jitter comes from a generator reseeded for every unit.
 
 #include "knowledge/PatientList.h"
+#include "knowledge/SideRoster.h"
 #include "knowledge/SimUnit.h"
 #include "knowledge/TargetIndex.h"
 
@@ -55,23 +56,35 @@ public:
   static int survivingValue(const SimUnit& unit) { return ::survivingValue(unit); }
 
 private:
+  // One side as a step sees it.
+  struct Party
+  {
+    std::vector<SimUnit>& units;
+    TargetIndex& index;
+    SideRoster& roster;
+  };
+
   // Derived from the sides and never copied: see TargetIndex.
   TargetIndex indexA;
   TargetIndex indexB;
-  bool medicsA = false;
-  bool medicsB = false;
+  SideRoster rosterA;
+  SideRoster rosterB;
   PatientList patients;
+  // The step being played, counted from the start of the run.
+  int now = 0;
 
-  void rebuildIndexes();
+  void begin();
+  // Writes what the rosters deferred back into the units.
+  void finish(int steps);
   static void refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count);
-  void advance();
-  void playSide(std::vector<SimUnit>& own, TargetIndex& ownIndex, bool medics, std::vector<SimUnit>& enemy,
-                TargetIndex& enemyIndex);
+  void advance(int step);
+  void playSide(const Party& own, const Party& enemy);
+  TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
   // For a unit whose cooldown has run out.
-  void attack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
-  bool suicideAttack(SimUnit& unit, std::vector<SimUnit>& enemy, TargetIndex& enemyIndex);
+  void attack(SimUnit& unit, std::size_t index, SideRoster& roster, const Party& enemy);
+  bool suicideAttack(SimUnit& unit, const Party& enemy);
   void heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed);
-  static void removeEnemy(std::vector<SimUnit>& enemy, TargetIndex& enemyIndex, int index);
+  void removeEnemy(const Party& enemy, int index);
 };
 
 // The frame's simulation work: both simulations emptied and refilled from

@@ -45,6 +45,15 @@ const std::vector<UnitType>& protossGatewayTypes()
   return types;
 }
 
+const std::vector<UnitType>& medicsAmongRegrowingTypes()
+{
+  static const std::vector<UnitType> types = {UnitTypes::Terran_Medic,    UnitTypes::Terran_Marine,
+                                              UnitTypes::Zerg_Zergling,   UnitTypes::Zerg_Hydralisk,
+                                              UnitTypes::Protoss_Zealot,  UnitTypes::Protoss_Dragoon,
+                                              UnitTypes::Terran_Firebat,  UnitTypes::Terran_Medic};
+  return types;
+}
+
 const std::vector<UnitType>& mixedAirTypes()
 {
   static const std::vector<UnitType> types = {

@@ -26,6 +26,8 @@ const std::vector<BWAPI::UnitType>& zergArmyTypes();
 const std::vector<BWAPI::UnitType>& terranBioTypes();
 const std::vector<BWAPI::UnitType>& protossGatewayTypes();
 const std::vector<BWAPI::UnitType>& mixedAirTypes();
+// Medics beside units that regrow hit points or shields.
+const std::vector<BWAPI::UnitType>& medicsAmongRegrowingTypes();
 
 struct ArmyShape
 {

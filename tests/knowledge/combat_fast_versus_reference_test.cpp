@@ -184,7 +184,8 @@ TEST_P(FastVersusReference, RunMatchesThePlainRun)
 
 // Stacked armies are what the production planner's copies of stillSim hold;
 // lattices make many targets equally near; wide gaps and huge spreads leave
-// the packed coordinate range; armies at the map corner stand at negative
+// the packed coordinate range; medics beside regrowing units read health
+// that other units recover; armies at the map corner stand at negative
 // coordinates; large armies fill many leaves of both layers; small armies
 // hit the edges of empty and single-unit sides.
 INSTANTIATE_TEST_SUITE_P(
@@ -194,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Matchup{"AirVersusAir", mixedAirTypes, mixedAirTypes, 10, 80, 250, 200},
                     Matchup{"BioVersusAir", terranBioTypes, mixedAirTypes, 10, 80, 120, 150},
                     Matchup{"Mingled", zergArmyTypes, terranBioTypes, 30, 150, 300, 0},
+                    Matchup{"MedicsAmongRegrowers", medicsAmongRegrowingTypes, protossGatewayTypes, 10, 90, 150, 60},
                     Matchup{"Stacked", zergArmyTypes, terranBioTypes, 10, 100, 0, 120},
                     Matchup{"StackedOnOnePoint", protossGatewayTypes, zergArmyTypes, 5, 60, 0, 0},
                     Matchup{"WideApart", zergArmyTypes, protossGatewayTypes, 5, 40, 300, 17000},

@@ -1,0 +1,128 @@
+#include "knowledge/SideRoster.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr int zergRegeneration = 4;
+constexpr int protossRecharge = 7;
+constexpr int always = std::numeric_limits<int>::min();
+
+void recover(SimUnit& unit, SimRecovery recovery, int steps)
+{
+  // Growing by the sum and then capping equals capping step by step.
+  if (recovery == SimRecovery::health)
+    unit.health = std::min(unit.health + zergRegeneration * steps, unit.maxHealth);
+  else if (recovery == SimRecovery::shields)
+    unit.shields = std::min(unit.shields + protossRecharge * steps, unit.maxShields);
+}
+} // namespace
+
+SideRoster::Clock SideRoster::clockOf(const SimUnit& unit, int step) const
+{
+  Clock clock;
+  clock.readyAt = step + std::max(unit.cooldownRemaining, 0);
+  clock.restingCooldown = std::min(unit.cooldownRemaining, 0);
+  clock.recoveredAt = step;
+  clock.recovery = simRecoveryOf(unit.unitType);
+  clock.attacker = simRoleOf(unit.unitType) == SimRole::attacker;
+  clock.flying = unit.flying;
+  return clock;
+}
+
+void SideRoster::start(const std::vector<SimUnit>& side, int step)
+{
+  actsAt.clear();
+  clocks.clear();
+  flyerCount = 0;
+  groundCount = 0;
+  medics = false;
+  bool recovering = false;
+  for (const SimUnit& unit : side)
+  {
+    const Clock clock = clockOf(unit, step);
+    push(clock);
+    medics = medics || simRoleOf(unit.unitType) == SimRole::medic;
+    recovering = recovering || clock.recovery != SimRecovery::none;
+  }
+  eager = medics && recovering;
+}
+
+void SideRoster::push(const Clock& clock)
+{
+  actsAt.push_back(clock.attacker ? clock.readyAt : always);
+  clocks.push_back(clock);
+  ++(clock.flying ? flyerCount : groundCount);
+}
+
+void SideRoster::attacked(std::size_t index, int step, int cooldown)
+{
+  // The end of this step already takes one off a positive cooldown.
+  Clock& clock = clocks[index];
+  clock.readyAt = step + std::max(cooldown, 0);
+  clock.restingCooldown = std::min(cooldown, 0);
+  actsAt[index] = clock.readyAt;
+}
+
+void SideRoster::bringUp(SimUnit& unit, std::size_t index, int step)
+{
+  Clock& clock = clocks[index];
+  if (!eager && step > clock.recoveredAt)
+    recover(unit, clock.recovery, step - clock.recoveredAt);
+  clock.recoveredAt = step;
+}
+
+void SideRoster::endStep(std::vector<SimUnit>& side)
+{
+  if (!medics)
+    return;
+  for (std::size_t i = 0; i < side.size(); ++i)
+  {
+    side[i].healedThisStep = false;
+    if (eager)
+      recover(side[i], clocks[i].recovery, 1);
+  }
+}
+
+void SideRoster::finish(std::vector<SimUnit>& side, int step)
+{
+  for (std::size_t i = 0; i < side.size(); ++i)
+  {
+    const Clock& clock = clocks[i];
+    side[i].cooldownRemaining = step < clock.readyAt ? clock.readyAt - step : clock.restingCooldown;
+    bringUp(side[i], i, step);
+  }
+}
+
+void SideRoster::forget(std::size_t index)
+{
+  --(clocks[index].flying ? flyerCount : groundCount);
+}
+
+void SideRoster::removedBySwap(std::size_t index)
+{
+  forget(index);
+  actsAt[index] = actsAt.back();
+  clocks[index] = clocks.back();
+  actsAt.pop_back();
+  clocks.pop_back();
+}
+
+void SideRoster::erased(std::size_t index)
+{
+  forget(index);
+  actsAt.erase(actsAt.begin() + static_cast<std::ptrdiff_t>(index));
+  clocks.erase(clocks.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void SideRoster::replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step)
+{
+  const Clock removed = clocks[index];
+  removedBySwap(index);
+  Clock clock = clockOf(copy, step);
+  clock.readyAt = removed.readyAt;
+  clock.restingCooldown = removed.restingCooldown;
+  for (int i = 0; i < count; ++i)
+    push(clock);
+}

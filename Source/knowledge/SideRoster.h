@@ -1,0 +1,87 @@
+#pragma once
+// One side's bookkeeping while the combat simulation runs, kept beside its
+// list of units and told of every change to it: the step from which each
+// unit may act again, and the step its health and shields were last brought
+// up to date. A step then touches only the units that act; waiting and
+// recovering are worked out when they matter, and finish() writes them back
+// into the units.
+
+#include "knowledge/SimTraits.h"
+#include "knowledge/SimUnit.h"
+
+#include <cstddef>
+#include <vector>
+
+class SideRoster
+{
+public:
+  SideRoster() = default;
+  // Only derived data, made afresh by start(): copying a simulation never
+  // copies it.
+  SideRoster(const SideRoster&) {}
+  SideRoster& operator=(const SideRoster&) { return *this; }
+
+  // Takes the side as it stands at the start of the step.
+  void start(const std::vector<SimUnit>& side, int step);
+
+  // The first unit from `from` on that acts in the step. Skipping one that
+  // waits out its cooldown sets `waited`: waiting counts as a change.
+  std::size_t nextActing(std::size_t from, int step, bool& waited) const
+  {
+    const std::size_t count = actsAt.size();
+    std::size_t index = from;
+    while (index < count && actsAt[index] > step)
+      ++index;
+    waited = waited || index != from;
+    return index;
+  }
+
+  // The unit attacked in the step and waits the cooldown from the next one.
+  void attacked(std::size_t index, int step, int cooldown);
+  // Brings the unit's health and shields up to the step before they are read
+  // or changed.
+  void bringUp(SimUnit& unit, std::size_t index, int step);
+  // End of a step: recovery of the side's units that cannot be deferred, and
+  // the medics' marks cleared.
+  void endStep(std::vector<SimUnit>& side);
+  // Writes cooldowns, health and shields as they stand at the step.
+  void finish(std::vector<SimUnit>& side, int step);
+
+  // The unit at index was removed and the last one moved into its place.
+  void removedBySwap(std::size_t index);
+  // The unit at index was removed and the following ones moved up.
+  void erased(std::size_t index);
+  // As removedBySwap, and then `count` copies of `copy` were appended in the
+  // step, each waiting out the removed unit's cooldown.
+  void replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step);
+
+  bool hasMedics() const { return medics; }
+  // Live units of the layer.
+  int layerCount(bool flying) const { return flying ? flyerCount : groundCount; }
+
+private:
+  struct Clock
+  {
+    // The cooldown at step t is readyAt - t before readyAt, resting after.
+    int readyAt = 0;
+    int restingCooldown = 0;
+    int recoveredAt = 0;
+    SimRecovery recovery = SimRecovery::none;
+    bool attacker = true;
+    bool flying = false;
+  };
+
+  // Per unit: the step from which it acts; the lowest int for units that act
+  // whatever their cooldown.
+  std::vector<int> actsAt;
+  std::vector<Clock> clocks;
+  bool medics = false;
+  // Recovery is applied step by step on a side whose medics read health.
+  bool eager = false;
+  int flyerCount = 0;
+  int groundCount = 0;
+
+  Clock clockOf(const SimUnit& unit, int step) const;
+  void push(const Clock& clock);
+  void forget(std::size_t index);
+};

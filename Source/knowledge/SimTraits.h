@@ -1,0 +1,25 @@
+#pragma once
+// What a unit of the combat simulation does in a step, and what it regains
+// at the end of one, by its type.
+
+#include <BWAPI.h>
+
+enum class SimRole : unsigned char
+{
+  attacker,
+  // Blows itself up on its target.
+  suicide,
+  medic
+};
+
+enum class SimRecovery : unsigned char
+{
+  none,
+  // Zerg units but eggs and larvae regrow hit points.
+  health,
+  // Protoss units recharge shields.
+  shields
+};
+
+SimRole simRoleOf(BWAPI::UnitType type);
+SimRecovery simRecoveryOf(BWAPI::UnitType type);
