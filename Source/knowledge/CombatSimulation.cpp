@@ -23,8 +23,6 @@ constexpr int medicHeal = 150;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
-constexpr int indexRebuildPeriod = 8;
-constexpr std::size_t maxAppended = 16;
 constexpr std::size_t patientListThreshold = 32;
 
 TargetFilter targetFilterOf(const SimUnit& unit)
@@ -233,11 +231,6 @@ void CombatSimulation::run()
   for (; steps < maxSteps && !sideA.empty() && !sideB.empty(); ++steps)
   {
     changed = false;
-    if (steps > 0)
-    {
-      refreshIndex(indexA, sideA, steps);
-      refreshIndex(indexB, sideB, steps);
-    }
     advance(steps);
     if (!changed)
     {
@@ -246,15 +239,6 @@ void CombatSimulation::run()
     }
   }
   finish(steps);
-}
-
-void CombatSimulation::refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count)
-{
-  // The leaves keep their members while units drift; once their boxes have
-  // grown loose, a fresh grouping tightens them again.
-  const bool drifted = count % indexRebuildPeriod == 0 && index.loosened();
-  if (drifted || index.appendedCount() > maxAppended)
-    index.rebuild(side);
 }
 
 void CombatSimulation::begin()
@@ -282,7 +266,6 @@ void CombatSimulation::advance(int step)
 
 void CombatSimulation::playSide(const Party& own, const Party& enemy)
 {
-  enemy.index.refit();
   // A few units are searched faster in place than listed first.
   const bool listed = own.roster.hasMedics() && own.units.size() >= patientListThreshold;
   if (listed)
@@ -292,7 +275,7 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
        i = own.roster.nextActing(i, now, changed))
   {
     SimUnit& unit = own.units[i];
-    const SimRole role = simRoleOf(unit.unitType);
+    const SimRole role = own.roster.roleOf(i);
     const int x = unit.x;
     const int y = unit.y;
     if (role == SimRole::suicide)
@@ -419,7 +402,7 @@ void CombatSimulation::removeEnemy(const Party& enemy, int index)
   for (int i = 0; i < marines; ++i)
   {
     enemy.units.push_back(marine);
-    enemy.index.appendedUnit();
+    enemy.index.appended(marine);
   }
 }
 

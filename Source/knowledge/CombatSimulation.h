@@ -76,7 +76,6 @@ private:
   void begin();
   // Writes what the rosters deferred back into the units.
   void finish(int steps);
-  static void refreshIndex(TargetIndex& index, const std::vector<SimUnit>& side, int count);
   void advance(int step);
   void playSide(const Party& own, const Party& enemy);
   TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);

@@ -26,7 +26,7 @@ SideRoster::Clock SideRoster::clockOf(const SimUnit& unit, int step) const
   clock.restingCooldown = std::min(unit.cooldownRemaining, 0);
   clock.recoveredAt = step;
   clock.recovery = simRecoveryOf(unit.unitType);
-  clock.attacker = simRoleOf(unit.unitType) == SimRole::attacker;
+  clock.role = simRoleOf(unit.unitType);
   clock.flying = unit.flying;
   return clock;
 }
@@ -43,7 +43,7 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
   {
     const Clock clock = clockOf(unit, step);
     push(clock);
-    medics = medics || simRoleOf(unit.unitType) == SimRole::medic;
+    medics = medics || clock.role == SimRole::medic;
     recovering = recovering || clock.recovery != SimRecovery::none;
   }
   eager = medics && recovering;
@@ -51,7 +51,7 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
 
 void SideRoster::push(const Clock& clock)
 {
-  actsAt.push_back(clock.attacker ? clock.readyAt : always);
+  actsAt.push_back(clock.role == SimRole::attacker ? clock.readyAt : always);
   clocks.push_back(clock);
   ++(clock.flying ? flyerCount : groundCount);
 }

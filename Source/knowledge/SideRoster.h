@@ -56,6 +56,7 @@ public:
   void replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step);
 
   bool hasMedics() const { return medics; }
+  SimRole roleOf(std::size_t index) const { return clocks[index].role; }
   // Live units of the layer.
   int layerCount(bool flying) const { return flying ? flyerCount : groundCount; }
 
@@ -67,7 +68,7 @@ private:
     int restingCooldown = 0;
     int recoveredAt = 0;
     SimRecovery recovery = SimRecovery::none;
-    bool attacker = true;
+    SimRole role = SimRole::attacker;
     bool flying = false;
   };
 

@@ -1,12 +1,21 @@
 #include "knowledge/TargetIndex.h"
 
 #include <algorithm>
-#include <limits>
-#include <numeric>
+#include <atomic>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define QUORL_TARGET_SSE2 1
 #include <emmintrin.h>
+#if defined(__GNUC__) || defined(__clang__)
+#define QUORL_TARGET_AVX2 1
+#define QUORL_AVX2_FUNCTION __attribute__((target("avx2")))
+#include <immintrin.h>
+#elif defined(_MSC_VER)
+#define QUORL_TARGET_AVX2 1
+#define QUORL_AVX2_FUNCTION
+#include <immintrin.h>
+#include <intrin.h>
+#endif
 #endif
 
 namespace
@@ -14,8 +23,9 @@ namespace
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
 // Above every squared distance of two packed points (at most 2 x 32766^2).
 constexpr std::int32_t blocked = std::numeric_limits<std::int32_t>::max();
-constexpr std::size_t groupingThreshold = 32;
-constexpr int leafSize = 16;
+constexpr int laneGroup = 16;
+// Below this many units the plain scan, which needs no word of moves, is faster.
+constexpr std::size_t packingThreshold = 16;
 // Offsets within this bound keep every difference of two of them, and the
 // sum of two such squares, within 16 and 32 signed bits.
 constexpr int packedLimit = 16383;
@@ -25,51 +35,59 @@ bool inPackedRange(std::int64_t offset)
   return offset >= -packedLimit && offset <= packedLimit;
 }
 
-// Whether a unit at the squared distance passes the filter.
-bool passes(bool flying, std::int64_t distance, const TargetFilter& filter)
+int lanesFor(int units)
 {
-  if (flying)
-    return filter.hitsAir && distance >= filter.airMinRange;
-  return filter.hitsGround && distance >= filter.groundMinRange;
-}
-
-std::int64_t squaredDistance(int fromX, int fromY, int toX, int toY)
-{
-  const std::int64_t dx = toX - fromX;
-  const std::int64_t dy = toY - fromY;
-  return dx * dx + dy * dy;
+  return (units + laneGroup - 1) / laneGroup * laneGroup;
 }
 
 // The position of the lowest set bit of a non-zero mask.
-int lowestBit(int mask)
+int lowestBit(unsigned mask)
 {
 #if defined(__GNUC__) || defined(__clang__)
-  return __builtin_ctz(static_cast<unsigned>(mask));
+  return __builtin_ctz(mask);
 #else
   int bit = 0;
-  for (; (mask & 1) == 0; mask >>= 1)
+  for (; (mask & 1u) == 0; mask >>= 1)
     ++bit;
   return bit;
 #endif
 }
 
-void offer(std::int64_t distance, int index, TargetChoice& best)
+// A point as the interleaved 16-bit pair the lanes hold.
+std::uint32_t pairOf(int x, int y)
 {
-  if (distance < best.distance || (distance == best.distance && index < best.index))
+  return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
+}
+
+// A scan of `lanes` packed lanes (a multiple of sixteen): the first lane at
+// the smallest key, -1 when every lane is blocked; the key goes to `best`.
+using LaneScan = int (*)(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
+                         std::int32_t& best);
+
+int scanPlainLanes(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
+                   std::int32_t& best)
+{
+  const int x = static_cast<std::int16_t>(point & 0xFFFFu);
+  const int y = static_cast<std::int16_t>(point >> 16);
+  best = blocked;
+  int found = -1;
+  for (int lane = 0; lane < lanes; ++lane)
   {
-    best.index = index;
-    best.distance = distance;
+    if (block[lane] != 0)
+      continue;
+    const int dx = xy[2 * lane] - x;
+    const int dy = xy[2 * lane + 1] - y;
+    const std::int32_t key = dx * dx + dy * dy;
+    if (key < best)
+    {
+      best = key;
+      found = lane;
+    }
   }
+  return found;
 }
 
 #ifdef QUORL_TARGET_SSE2
-// A point as the interleaved 16-bit pair the lanes hold, in all four slots.
-__m128i packedPoint(int x, int y)
-{
-  const std::uint32_t pair = (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
-  return _mm_set1_epi32(static_cast<int>(pair));
-}
-
 __m128i minimum(__m128i a, __m128i b)
 {
   const __m128i bSmaller = _mm_cmpgt_epi32(a, b);
@@ -80,8 +98,135 @@ __m128i load(const void* address)
 {
   return _mm_loadu_si128(static_cast<const __m128i*>(address));
 }
+
+__m128i keysOf(const std::int16_t* xy, const std::int32_t* block, int lane, __m128i point)
+{
+  const __m128i offset = _mm_sub_epi16(load(xy + 2 * lane), point);
+  return _mm_or_si128(_mm_madd_epi16(offset, offset), load(block + lane));
+}
+
+int scanSse2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
+                  std::int32_t& best)
+{
+  const __m128i packedPoint = _mm_set1_epi32(static_cast<int>(point));
+  __m128i low = _mm_set1_epi32(blocked);
+  __m128i high = low;
+  for (int lane = 0; lane < lanes; lane += 8)
+  {
+    low = minimum(low, keysOf(xy, block, lane, packedPoint));
+    high = minimum(high, keysOf(xy, block, lane + 4, packedPoint));
+  }
+  __m128i smallest = minimum(low, high);
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+  best = _mm_cvtsi128_si32(smallest);
+  if (best == blocked)
+    return -1;
+  const __m128i wanted = _mm_set1_epi32(best);
+  for (int lane = 0;; lane += 4)
+  {
+    const __m128i at = _mm_cmpeq_epi32(keysOf(xy, block, lane, packedPoint), wanted);
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(at));
+    if (mask != 0)
+      return lane + lowestBit(static_cast<unsigned>(mask));
+  }
+}
 #endif
+
+#ifdef QUORL_TARGET_AVX2
+QUORL_AVX2_FUNCTION __m256i keysOf8(const std::int16_t* xy, const std::int32_t* block, int lane, __m256i point)
+{
+  const __m256i offset =
+    _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(xy + 2 * lane)), point);
+  return _mm256_or_si256(_mm256_madd_epi16(offset, offset),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + lane)));
+}
+
+QUORL_AVX2_FUNCTION int scanAvx2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes,
+                                      std::uint32_t point, std::int32_t& best)
+{
+  const __m256i packedPoint = _mm256_set1_epi32(static_cast<int>(point));
+  __m256i low = _mm256_set1_epi32(blocked);
+  __m256i high = low;
+  for (int lane = 0; lane < lanes; lane += 16)
+  {
+    low = _mm256_min_epi32(low, keysOf8(xy, block, lane, packedPoint));
+    high = _mm256_min_epi32(high, keysOf8(xy, block, lane + 8, packedPoint));
+  }
+  const __m256i both = _mm256_min_epi32(low, high);
+  __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
+  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+  best = _mm_cvtsi128_si32(smallest);
+  if (best == blocked)
+    return -1;
+  const __m256i wanted = _mm256_set1_epi32(best);
+  for (int lane = 0;; lane += 8)
+  {
+    const __m256i at = _mm256_cmpeq_epi32(keysOf8(xy, block, lane, packedPoint), wanted);
+    const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(at));
+    if (mask != 0)
+      return lane + lowestBit(static_cast<unsigned>(mask));
+  }
+}
+
+bool hasAvx2()
+{
+#if defined(__GNUC__) || defined(__clang__)
+  // Safe however early the first search runs.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  int registers[4] = {};
+  __cpuid(registers, 1);
+  const bool osSavesYmm = (registers[2] & (1 << 27)) != 0 && (_xgetbv(0) & 0x6) == 0x6;
+  __cpuidex(registers, 7, 0);
+  return osSavesYmm && (registers[1] & (1 << 5)) != 0;
+#endif
+}
+#endif
+
+LaneScan scanOf(LaneScanKind kind)
+{
+  switch (kind)
+  {
+#ifdef QUORL_TARGET_AVX2
+  case LaneScanKind::avx2:
+    return scanAvx2Lanes;
+#endif
+#ifdef QUORL_TARGET_SSE2
+  case LaneScanKind::sse2:
+    return scanSse2Lanes;
+#endif
+  default:
+    return scanPlainLanes;
+  }
+}
+
+std::atomic<LaneScan>& laneScan()
+{
+  static std::atomic<LaneScan> chosen{scanOf(availableLaneScans().back())};
+  return chosen;
+}
 } // namespace
+
+std::vector<LaneScanKind> availableLaneScans()
+{
+  std::vector<LaneScanKind> kinds{LaneScanKind::plain};
+#ifdef QUORL_TARGET_SSE2
+  kinds.push_back(LaneScanKind::sse2);
+#endif
+#ifdef QUORL_TARGET_AVX2
+  if (hasAvx2())
+    kinds.push_back(LaneScanKind::avx2);
+#endif
+  return kinds;
+}
+
+void useLaneScan(LaneScanKind kind)
+{
+  laneScan().store(scanOf(kind), std::memory_order_relaxed);
+}
 
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
@@ -89,8 +234,15 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
   best.distance = noDistance;
   for (std::size_t i = 0; i < side.size(); ++i)
   {
-    const std::int64_t distance = squaredDistance(x, y, side[i].x, side[i].y);
-    if (distance < best.distance && passes(side[i].flying, distance, filter))
+    const SimUnit& unit = side[i];
+    const std::int64_t dx = unit.x - x;
+    const std::int64_t dy = unit.y - y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (distance >= best.distance)
+      continue;
+    const bool hits = unit.flying ? filter.hitsAir && distance >= filter.airMinRange
+                                  : filter.hitsGround && distance >= filter.groundMinRange;
+    if (hits)
     {
       best.index = static_cast<int>(i);
       best.distance = distance;
@@ -101,18 +253,9 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
-  appended.clear();
-  spread = 0;
-  leafCount = 0;
-  for (std::vector<std::int16_t>* column : {&laneXY, &boxLow, &boxHigh})
-    column->clear();
-  for (std::vector<std::int32_t>* column : {&laneIndex, &laneBlock, &leafBlock, &flyerBlock, &groundBlock})
-    column->clear();
-  leafLowestIndex.clear();
-  leafLive.clear();
-  leafDirty.clear();
-  packed = side.size() >= groupingThreshold;
-  if (!packed)
+  count = static_cast<int>(side.size());
+  packed = false;
+  if (side.size() < packingThreshold)
     return;
   const auto [left, right] = std::minmax_element(side.begin(), side.end(),
                                                  [](const SimUnit& a, const SimUnit& b) { return a.x < b.x; });
@@ -120,432 +263,120 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
                                                  [](const SimUnit& a, const SimUnit& b) { return a.y < b.y; });
   originX = static_cast<int>((static_cast<std::int64_t>(left->x) + right->x) / 2);
   originY = static_cast<int>((static_cast<std::int64_t>(top->y) + bottom->y) / 2);
-  if (!inPackedRange(static_cast<std::int64_t>(right->x) - originX) ||
-      !inPackedRange(static_cast<std::int64_t>(left->x) - originX) ||
-      !inPackedRange(static_cast<std::int64_t>(bottom->y) - originY) ||
-      !inPackedRange(static_cast<std::int64_t>(top->y) - originY))
+  const auto lanes = static_cast<std::size_t>(lanesFor(count));
+  laneXY.assign(2 * lanes, 0);
+  for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
+    blocks->assign(lanes, blocked);
+  packed = true;
+  for (int lane = 0; lane < count && packed; ++lane)
   {
-    packed = false;
-    return;
-  }
-  const int count = static_cast<int>(side.size());
-  indexOfSlot.resize(static_cast<std::size_t>(count));
-  std::iota(indexOfSlot.begin(), indexOfSlot.end(), 0);
-  slotOfIndex = indexOfSlot;
-  laneOfSlot.assign(static_cast<std::size_t>(count), -1);
-  order.clear();
-  for (int i = 0; i < count; ++i)
-    if (!side[static_cast<std::size_t>(i)].flying)
-      order.push_back(i);
-  const int groundCount = static_cast<int>(order.size());
-  for (int i = 0; i < count; ++i)
-    if (side[static_cast<std::size_t>(i)].flying)
-      order.push_back(i);
-  split(0, groundCount, side, false);
-  split(groundCount, count, side, true);
-  while (leafCount % 4 != 0)
-    addLeaf(0, 0, side, false);
-  leafBound.resize(leafCount);
-  visitedLeaf.resize(leafCount);
-  visitedMinimum.resize(leafCount);
-  spreadAtRebuild = spread;
-}
-
-void TargetIndex::split(int begin, int end, const std::vector<SimUnit>& side, bool flyers)
-{
-  if (begin == end)
-    return;
-  if (end - begin <= leafSize)
-  {
-    addLeaf(begin, end, side, flyers);
-    return;
-  }
-  int left = side[static_cast<std::size_t>(order[static_cast<std::size_t>(begin)])].x, right = left;
-  int top = side[static_cast<std::size_t>(order[static_cast<std::size_t>(begin)])].y, bottom = top;
-  for (int position = begin; position < end; ++position)
-  {
-    const SimUnit& unit = side[static_cast<std::size_t>(order[static_cast<std::size_t>(position)])];
-    left = std::min(left, unit.x);
-    right = std::max(right, unit.x);
-    top = std::min(top, unit.y);
-    bottom = std::max(bottom, unit.y);
-  }
-  const bool alongX = right - left >= bottom - top;
-  // Halves rounded to whole leaves, so that few leaves are left part-empty.
-  const int middle = begin + std::max(leafSize, (end - begin) / 2 / leafSize * leafSize);
-  std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end, [&](int a, int b) {
-    const SimUnit& first = side[static_cast<std::size_t>(a)];
-    const SimUnit& second = side[static_cast<std::size_t>(b)];
-    return alongX ? first.x < second.x : first.y < second.y;
-  });
-  split(begin, middle, side, flyers);
-  split(middle, end, side, flyers);
-}
-
-void TargetIndex::addLeaf(int begin, int end, const std::vector<SimUnit>& side, bool flyers)
-{
-  const std::size_t leaf = leafCount++;
-  for (int lane = 0; lane < leafSize; ++lane)
-  {
-    const int position = begin + lane;
-    if (position < end)
-    {
-      const int index = order[static_cast<std::size_t>(position)];
-      const SimUnit& unit = side[static_cast<std::size_t>(index)];
-      laneOfSlot[static_cast<std::size_t>(index)] = static_cast<int>(laneIndex.size());
-      laneXY.push_back(static_cast<std::int16_t>(unit.x - originX));
-      laneXY.push_back(static_cast<std::int16_t>(unit.y - originY));
-      laneIndex.push_back(index);
-      laneBlock.push_back(0);
-    }
-    else
-    {
-      laneXY.push_back(0);
-      laneXY.push_back(0);
-      laneIndex.push_back(-1);
-      laneBlock.push_back(blocked);
-    }
-  }
-  for (std::vector<std::int16_t>* corner : {&boxLow, &boxHigh})
-    corner->insert(corner->end(), 2, 0);
-  leafBlock.push_back(blocked);
-  flyerBlock.push_back(flyers ? blocked : 0);
-  groundBlock.push_back(flyers ? 0 : blocked);
-  leafLowestIndex.push_back(std::numeric_limits<int>::max());
-  leafLive.push_back(end - begin);
-  leafDirty.push_back(1);
-  refitLeaf(leaf);
-}
-
-void TargetIndex::refitLeaf(std::size_t leaf)
-{
-  int left = packedLimit, top = packedLimit, right = -packedLimit, bottom = -packedLimit;
-  int lowest = std::numeric_limits<int>::max();
-  const std::size_t first = leaf * leafSize;
-  for (std::size_t lane = first; lane < first + leafSize; ++lane)
-  {
-    if (laneIndex[lane] < 0)
-      continue;
-    left = std::min<int>(left, laneXY[2 * lane]);
-    right = std::max<int>(right, laneXY[2 * lane]);
-    top = std::min<int>(top, laneXY[2 * lane + 1]);
-    bottom = std::max<int>(bottom, laneXY[2 * lane + 1]);
-    lowest = std::min(lowest, laneIndex[lane]);
-  }
-  // A leaf without live members is never measured; a point box keeps the
-  // arithmetic of the measuring in range.
-  const bool live = leafLive[leaf] > 0;
-  if (!live)
-    left = right = top = bottom = 0;
-  spread += (right - left) + (bottom - top) - (boxHigh[2 * leaf] - boxLow[2 * leaf]) -
-            (boxHigh[2 * leaf + 1] - boxLow[2 * leaf + 1]);
-  boxLow[2 * leaf] = static_cast<std::int16_t>(left);
-  boxLow[2 * leaf + 1] = static_cast<std::int16_t>(top);
-  boxHigh[2 * leaf] = static_cast<std::int16_t>(right);
-  boxHigh[2 * leaf + 1] = static_cast<std::int16_t>(bottom);
-  leafBlock[leaf] = live ? 0 : blocked;
-  leafLowestIndex[leaf] = lowest;
-  leafDirty[leaf] = 0;
-}
-
-void TargetIndex::refit()
-{
-  if (!packed)
-    return;
-  for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
-    if (leafDirty[leaf] != 0)
-      refitLeaf(leaf);
-}
-
-std::int32_t TargetIndex::measureLeaves(int x, int y, const TargetFilter& filter)
-{
-#ifdef QUORL_TARGET_SSE2
-  const __m128i point = packedPoint(x, y);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i flyersOff = _mm_set1_epi32(filter.hitsAir ? 0 : -1);
-  const __m128i groundOff = _mm_set1_epi32(filter.hitsGround ? 0 : -1);
-  __m128i smallest = _mm_set1_epi32(blocked);
-  for (std::size_t leaf = 0; leaf < leafCount; leaf += 4)
-  {
-    const __m128i below = _mm_sub_epi16(load(&boxLow[2 * leaf]), point);
-    const __m128i above = _mm_sub_epi16(point, load(&boxHigh[2 * leaf]));
-    const __m128i gap = _mm_max_epi16(_mm_max_epi16(below, above), zero);
-    const __m128i bound = _mm_madd_epi16(gap, gap);
-    const __m128i block = _mm_or_si128(load(&leafBlock[leaf]),
-                                       _mm_or_si128(_mm_and_si128(load(&flyerBlock[leaf]), flyersOff),
-                                                    _mm_and_si128(load(&groundBlock[leaf]), groundOff)));
-    const __m128i blockedBound = _mm_or_si128(bound, block);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&leafBound[leaf]), blockedBound);
-    smallest = minimum(smallest, blockedBound);
-  }
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  return _mm_cvtsi128_si32(smallest);
-#else
-  std::int32_t smallest = blocked;
-  for (std::size_t leaf = 0; leaf < leafCount; ++leaf)
-  {
-    const int dx = std::max({0, boxLow[2 * leaf] - x, x - boxHigh[2 * leaf]});
-    const int dy = std::max({0, boxLow[2 * leaf + 1] - y, y - boxHigh[2 * leaf + 1]});
-    const bool layerOff = (flyerBlock[leaf] != 0 && !filter.hitsAir) || (groundBlock[leaf] != 0 && !filter.hitsGround);
-    leafBound[leaf] = leafBlock[leaf] != 0 || layerOff ? blocked : dx * dx + dy * dy;
-    smallest = std::min(smallest, leafBound[leaf]);
-  }
-  return smallest;
-#endif
-}
-
-std::size_t TargetIndex::anyLeafAt(std::int32_t bound) const
-{
-  for (std::size_t group = 0; group < leafCount; group += 4)
-  {
-#ifdef QUORL_TARGET_SSE2
-    const int atBound =
-      _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(load(&leafBound[group]), _mm_set1_epi32(bound))));
-#else
-    int atBound = 0;
-    for (int lane = 0; lane < 4; ++lane)
-      atBound |= leafBound[group + static_cast<std::size_t>(lane)] == bound ? 1 << lane : 0;
-#endif
-    if (atBound != 0)
-      return group + static_cast<std::size_t>(lowestBit(atBound));
-  }
-  return leafCount;
-}
-
-std::int32_t TargetIndex::leafMinimum(std::size_t leaf, int x, int y, int minRange) const
-{
-  const std::size_t first = leaf * leafSize;
-#ifdef QUORL_TARGET_SSE2
-  const __m128i point = packedPoint(x, y);
-  const __m128i threshold = _mm_set1_epi32(minRange);
-  __m128i keys[leafSize / 4];
-  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
-  {
-    const std::size_t lane = first + 4 * static_cast<std::size_t>(quarter);
-    const __m128i offset = _mm_sub_epi16(load(&laneXY[2 * lane]), point);
-    const __m128i distance = _mm_madd_epi16(offset, offset);
-    keys[quarter] = _mm_or_si128(distance, load(&laneBlock[lane]));
-    if (minRange > 0)
-      keys[quarter] = _mm_or_si128(keys[quarter], _mm_srli_epi32(_mm_cmpgt_epi32(threshold, distance), 1));
-  }
-  __m128i smallest = minimum(minimum(keys[0], keys[1]), minimum(keys[2], keys[3]));
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  return _mm_cvtsi128_si32(smallest);
-#else
-  std::int32_t smallest = blocked;
-  for (std::size_t lane = first; lane < first + leafSize; ++lane)
-    if (laneIndex[lane] >= 0)
-    {
-      const auto distance = static_cast<std::int32_t>(squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]));
-      if (distance >= minRange)
-        smallest = std::min(smallest, distance);
-    }
-  return smallest;
-#endif
-}
-
-int TargetIndex::lowestIndexAt(std::size_t leaf, int x, int y, std::int32_t distance) const
-{
-  // A lane at exactly a qualifying distance qualifies itself, so the minimum
-  // range needs no second look here.
-  const std::size_t first = leaf * leafSize;
-#ifdef QUORL_TARGET_SSE2
-  const __m128i point = packedPoint(x, y);
-  const __m128i wanted = _mm_set1_epi32(distance);
-  int lanes = 0;
-  for (int quarter = 0; quarter < leafSize / 4; ++quarter)
-  {
-    const std::size_t lane = first + 4 * static_cast<std::size_t>(quarter);
-    const __m128i offset = _mm_sub_epi16(load(&laneXY[2 * lane]), point);
-    const __m128i key = _mm_or_si128(_mm_madd_epi16(offset, offset), load(&laneBlock[lane]));
-    lanes |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(key, wanted))) << (4 * quarter);
-  }
-  int lowest = std::numeric_limits<int>::max();
-  for (; lanes != 0; lanes &= lanes - 1)
-    lowest = std::min(lowest, laneIndex[first + static_cast<std::size_t>(lowestBit(lanes))]);
-  return lowest;
-#else
-  int lowest = std::numeric_limits<int>::max();
-  for (std::size_t lane = first; lane < first + leafSize; ++lane)
-    if (laneIndex[lane] >= 0 && squaredDistance(x, y, laneXY[2 * lane], laneXY[2 * lane + 1]) == distance)
-      lowest = std::min(lowest, laneIndex[lane]);
-  return lowest;
-#endif
-}
-
-int TargetIndex::minRangeOf(std::size_t leaf, const TargetFilter& filter) const
-{
-  return flyerBlock[leaf] != 0 ? filter.airMinRange : filter.groundMinRange;
-}
-
-TargetChoice TargetIndex::nearestPacked(int x, int y, const TargetFilter& filter)
-{
-  TargetChoice best;
-  best.distance = noDistance;
-  // The leaf nearest by its box gives a first distance, and only leaves whose
-  // boxes reach as near can hold a unit at least as near. Their minima come
-  // first; the list order is consulted only in the leaves at the final
-  // minimum, which keeps the branches few and predictable.
-  const std::int32_t nearestBound = measureLeaves(x, y, filter);
-  if (nearestBound == blocked)
-    return best;
-  const std::size_t firstLeaf = anyLeafAt(nearestBound);
-  std::int32_t reached = leafMinimum(firstLeaf, x, y, minRangeOf(firstLeaf, filter));
-  // Masked out below rather than overwritten: a narrow store into the bounds
-  // just before their wide reload would stall the load.
-  const std::size_t firstGroup = firstLeaf / 4 * 4;
-  const int firstBit = 1 << (firstLeaf % 4);
-  std::size_t visited = 0;
-  visitedLeaf[visited] = static_cast<int>(firstLeaf);
-  visitedMinimum[visited++] = reached;
-  for (std::size_t group = 0; group < leafCount; group += 4)
-  {
-    const std::int32_t reach = reached < blocked ? reached : blocked - 1;
-#ifdef QUORL_TARGET_SSE2
-    const __m128i beyond = _mm_cmpgt_epi32(load(&leafBound[group]), _mm_set1_epi32(reach));
-    int candidates = ~_mm_movemask_ps(_mm_castsi128_ps(beyond)) & 0xF;
-#else
-    int candidates = 0;
-    for (int lane = 0; lane < 4; ++lane)
-      candidates |= leafBound[group + static_cast<std::size_t>(lane)] <= reach ? 1 << lane : 0;
-#endif
-    if (group == firstGroup)
-      candidates &= ~firstBit;
-    while (candidates != 0)
-    {
-      const std::size_t leaf = group + static_cast<std::size_t>(lowestBit(candidates));
-      candidates &= candidates - 1;
-      if (leafBound[leaf] > reached)
-        continue;
-      const std::int32_t leafBest = leafMinimum(leaf, x, y, minRangeOf(leaf, filter));
-      visitedLeaf[visited] = static_cast<int>(leaf);
-      visitedMinimum[visited++] = leafBest;
-      reached = std::min(reached, leafBest);
-    }
-  }
-  if (reached == blocked)
-    return best;
-  int index = std::numeric_limits<int>::max();
-  for (std::size_t i = 0; i < visited; ++i)
-    if (visitedMinimum[i] == reached)
-      index = std::min(index, lowestIndexAt(static_cast<std::size_t>(visitedLeaf[i]), x, y, reached));
-  best.index = index;
-  best.distance = reached;
-  return best;
-}
-
-void TargetIndex::scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
-                               TargetChoice& best) const
-{
-  for (const int slot : appended)
-  {
-    const int index = indexOfSlot[static_cast<std::size_t>(slot)];
-    if (index < 0)
-      continue;
-    const SimUnit& unit = side[static_cast<std::size_t>(index)];
-    const std::int64_t distance = squaredDistance(x, y, unit.x, unit.y);
-    if (passes(unit.flying, distance, filter))
-      offer(distance, index, best);
+    const SimUnit& unit = side[static_cast<std::size_t>(lane)];
+    packed = place(lane, unit.x, unit.y);
+    setLayer(lane, unit.flying);
   }
 }
 
-TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
+bool TargetIndex::place(int lane, int x, int y)
 {
   const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
   const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!packed || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
+    return false;
+  laneXY[2 * static_cast<std::size_t>(lane)] = static_cast<std::int16_t>(offsetX);
+  laneXY[2 * static_cast<std::size_t>(lane) + 1] = static_cast<std::int16_t>(offsetY);
+  return true;
+}
+
+void TargetIndex::setLayer(int lane, bool flying)
+{
+  const auto at = static_cast<std::size_t>(lane);
+  airOnlyBlock[at] = flying ? 0 : blocked;
+  groundOnlyBlock[at] = flying ? blocked : 0;
+  eitherBlock[at] = 0;
+}
+
+void TargetIndex::clearLane(int lane)
+{
+  const auto at = static_cast<std::size_t>(lane);
+  laneXY[2 * at] = 0;
+  laneXY[2 * at + 1] = 0;
+  airOnlyBlock[at] = groundOnlyBlock[at] = eitherBlock[at] = blocked;
+}
+
+void TargetIndex::copyLane(int from, int to)
+{
+  const auto source = static_cast<std::size_t>(from);
+  const auto target = static_cast<std::size_t>(to);
+  laneXY[2 * target] = laneXY[2 * source];
+  laneXY[2 * target + 1] = laneXY[2 * source + 1];
+  airOnlyBlock[target] = airOnlyBlock[source];
+  groundOnlyBlock[target] = groundOnlyBlock[source];
+  eitherBlock[target] = eitherBlock[source];
+}
+
+const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
+{
+  if (filter.hitsAir && filter.hitsGround)
+    return eitherBlock.data();
+  return filter.hitsAir ? airOnlyBlock.data() : groundOnlyBlock.data();
+}
+
+TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const
+{
+  if (!filter.hitsAir && !filter.hitsGround)
+    return {};
+  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
+  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
+  // A minimum range is rare enough to leave to the plain scan.
+  const bool minRange = filter.airMinRange > 0 || filter.groundMinRange > 0;
+  if (!packed || minRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
-  TargetChoice best = nearestPacked(static_cast<int>(offsetX), static_cast<int>(offsetY), filter);
-  scanAppended(side, x, y, filter, best);
+  TargetChoice best;
+  std::int32_t key = blocked;
+  const LaneScan scan = laneScan().load(std::memory_order_relaxed);
+  best.index = scan(laneXY.data(), blocksFor(filter), lanesFor(count),
+                        pairOf(static_cast<int>(offsetX), static_cast<int>(offsetY)), key);
+  best.distance = best.index < 0 ? noDistance : key;
   return best;
 }
 
 void TargetIndex::moved(int index, int x, int y)
 {
-  if (!packed)
-    return;
-  const int lane = laneOfSlot[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])];
-  if (lane < 0)
-    return;
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
-  {
-    packed = false;
-    return;
-  }
-  const std::size_t at = static_cast<std::size_t>(lane);
-  laneXY[2 * at] = static_cast<std::int16_t>(offsetX);
-  laneXY[2 * at + 1] = static_cast<std::int16_t>(offsetY);
-  leafDirty[at / leafSize] = 1;
-}
-
-void TargetIndex::killLane(int lane)
-{
-  const std::size_t at = static_cast<std::size_t>(lane);
-  const std::size_t leaf = at / leafSize;
-  laneIndex[at] = -1;
-  laneBlock[at] = blocked;
-  if (--leafLive[leaf] == 0)
-    leafBlock[leaf] = blocked;
-  leafDirty[leaf] = 1;
+  if (packed)
+    packed = place(index, x, y);
 }
 
 void TargetIndex::removedBySwap(int index)
 {
   if (!packed)
     return;
-  const int dead = slotOfIndex[static_cast<std::size_t>(index)];
-  indexOfSlot[static_cast<std::size_t>(dead)] = -1;
-  if (laneOfSlot[static_cast<std::size_t>(dead)] >= 0)
-    killLane(laneOfSlot[static_cast<std::size_t>(dead)]);
-  const int last = static_cast<int>(slotOfIndex.size()) - 1;
+  const int last = --count;
   if (index != last)
-  {
-    const int lastSlot = slotOfIndex[static_cast<std::size_t>(last)];
-    slotOfIndex[static_cast<std::size_t>(index)] = lastSlot;
-    indexOfSlot[static_cast<std::size_t>(lastSlot)] = index;
-    const int lane = laneOfSlot[static_cast<std::size_t>(lastSlot)];
-    if (lane >= 0)
-    {
-      laneIndex[static_cast<std::size_t>(lane)] = index;
-      int& lowest = leafLowestIndex[static_cast<std::size_t>(lane) / leafSize];
-      lowest = std::min(lowest, index);
-    }
-  }
-  slotOfIndex.pop_back();
+    copyLane(last, index);
+  clearLane(last);
 }
 
 void TargetIndex::erased(int index)
 {
   if (!packed)
     return;
-  const int dead = slotOfIndex[static_cast<std::size_t>(index)];
-  indexOfSlot[static_cast<std::size_t>(dead)] = -1;
-  if (laneOfSlot[static_cast<std::size_t>(dead)] >= 0)
-    killLane(laneOfSlot[static_cast<std::size_t>(dead)]);
-  slotOfIndex.erase(slotOfIndex.begin() + index);
-  for (std::size_t i = static_cast<std::size_t>(index); i < slotOfIndex.size(); ++i)
-    indexOfSlot[static_cast<std::size_t>(slotOfIndex[i])] = static_cast<int>(i);
-  // The following units moved up by one; a leaf's lowest position stays a
-  // bound on its members' positions.
-  for (std::int32_t& position : laneIndex)
-    if (position > index)
-      --position;
-  for (int& lowest : leafLowestIndex)
-    if (lowest > index && lowest != std::numeric_limits<int>::max())
-      --lowest;
+  for (int lane = index; lane + 1 < count; ++lane)
+    copyLane(lane + 1, lane);
+  clearLane(--count);
 }
 
-void TargetIndex::appendedUnit()
+void TargetIndex::appended(const SimUnit& unit)
 {
   if (!packed)
     return;
-  const int slot = static_cast<int>(indexOfSlot.size());
-  indexOfSlot.push_back(static_cast<int>(slotOfIndex.size()));
-  slotOfIndex.push_back(slot);
-  laneOfSlot.push_back(-1);
-  appended.push_back(slot);
+  const int lane = count++;
+  const auto lanes = static_cast<std::size_t>(lanesFor(count));
+  if (laneXY.size() < 2 * lanes)
+  {
+    laneXY.resize(2 * lanes, 0);
+    for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
+      blocks->resize(lanes, blocked);
+  }
+  packed = place(lane, unit.x, unit.y);
+  setLayer(lane, unit.flying);
 }

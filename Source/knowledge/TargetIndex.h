@@ -2,16 +2,16 @@
 // The nearest-target search of the combat simulation over one side: which
 // of its units an attacker of the other side picks. The answer is the one a
 // scan of the whole list gives: the smallest squared distance, the first in
-// list order among equal ones. Large sides are cut into leaves of at most
-// sixteen nearby units of one layer (flyers or ground units), halving along
-// the wider axis. Each leaf keeps its members' positions packed as 16-bit
-// offsets from an origin, so that a search measures four leaf boxes or four
-// units at once; the grouping is kept between steps, and the boxes of leaves
-// whose members moved are refitted before each search pass.
+// list order among equal ones. The index keeps the side's positions in list
+// order, packed as 16-bit offsets from an origin, beside masks that lift a
+// unit of a layer the attacker cannot hit above every real distance; a
+// search then measures eight or four units at once and takes the first lane
+// at the minimum. It is told of every change to the list.
 
 #include "knowledge/SimUnit.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Which units an attacker may pick: flyers only with an air weapon and at no
@@ -32,6 +32,21 @@ struct TargetChoice
   std::int64_t distance = 0;
 };
 
+// The plain scan: every unit of the side in list order.
+TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
+
+// The ways of measuring packed lanes this build and machine can run, the
+// fastest last; every way gives the same answers. Indexes use the fastest
+// unless told otherwise, as tests of each way do.
+enum class LaneScanKind
+{
+  plain,
+  sse2,
+  avx2
+};
+std::vector<LaneScanKind> availableLaneScans();
+void useLaneScan(LaneScanKind kind);
+
 class TargetIndex
 {
 public:
@@ -43,88 +58,38 @@ public:
 
   // Indexes the side afresh.
   void rebuild(const std::vector<SimUnit>& side);
-  // Tightens the boxes of the leaves whose members moved; the side must have
-  // changed since the last rebuild only in the ways reported below.
-  void refit();
-  // Units added since the last rebuild, searched one by one.
-  std::size_t appendedCount() const { return appended.size(); }
+
+  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
+
   // Whether the index holds the units' positions and so must hear of their
-  // moves; a small side is scanned plainly instead.
+  // moves; a side spread wider than the packed range is scanned plainly.
   bool followsMoves() const { return packed; }
-  // Whether the leaves' boxes have grown well past their size at the last
-  // rebuild, as when the units of a leaf scatter.
-  bool loosened() const { return packed && 2 * spread > 3 * spreadAtRebuild + 32 * static_cast<long long>(leafCount); }
-
-  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
-
   // The unit at index now stands at (x, y).
   void moved(int index, int x, int y);
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(int index);
   // The unit at index was removed and the following ones moved up.
   void erased(int index);
-  // A unit was appended to the side.
-  void appendedUnit();
+  // The unit was appended to the side.
+  void appended(const SimUnit& unit);
 
 private:
-  // Below this many units a plain scan of the list is faster; a unit out of
-  // the packed range also falls back to it until the next rebuild.
   bool packed = false;
   int originX = 0;
   int originY = 0;
-  // Sums over the leaves of their boxes' width plus height.
-  long long spread = 0;
-  long long spreadAtRebuild = 0;
-  std::size_t leafCount = 0;
-  // Per lane (sixteen per leaf): the member's offset from the origin as
-  // interleaved x and y, its list position (-1 for an empty lane), and a
-  // mask that lifts an empty lane's distance above every real one.
+  // Live units; the lanes beyond, up to a multiple of sixteen, are blocked.
+  int count = 0;
+  // Per lane: the offset as interleaved x and y, and per kind of attacker
+  // (air only, ground only, both) a mask that is all but the sign bit for a
+  // unit it cannot pick or an empty lane, 0 otherwise.
   std::vector<std::int16_t> laneXY;
-  std::vector<std::int32_t> laneIndex;
-  std::vector<std::int32_t> laneBlock;
-  // Per leaf, padded to a multiple of four: the box of its live members
-  // (interleaved low and high corners), masks that lift an empty leaf's or a
-  // layer's bound out of reach, and the lowest list position of a member.
-  // A box is only ever too large between refits, never too small.
-  std::vector<std::int16_t> boxLow;
-  std::vector<std::int16_t> boxHigh;
-  std::vector<std::int32_t> leafBlock;
-  std::vector<std::int32_t> flyerBlock;
-  std::vector<std::int32_t> groundBlock;
-  std::vector<int> leafLowestIndex;
-  std::vector<int> leafLive;
-  std::vector<unsigned char> leafDirty;
-  std::vector<std::int32_t> leafBound;
-  // Scratch of a search: the leaves whose minima it took, and those minima.
-  std::vector<int> visitedLeaf;
-  std::vector<std::int32_t> visitedMinimum;
-  // Slots are the units' identities since the rebuild.
-  std::vector<int> indexOfSlot;
-  std::vector<int> slotOfIndex;
-  // Lane of a slot; -1 for a unit appended since the rebuild.
-  std::vector<int> laneOfSlot;
-  std::vector<int> appended;
-  // Scratch of the rebuild.
-  std::vector<int> order;
+  std::vector<std::int32_t> airOnlyBlock;
+  std::vector<std::int32_t> groundOnlyBlock;
+  std::vector<std::int32_t> eitherBlock;
 
-  void split(int begin, int end, const std::vector<SimUnit>& side, bool flyers);
-  void addLeaf(int begin, int end, const std::vector<SimUnit>& side, bool flyers);
-  void refitLeaf(std::size_t leaf);
-  void killLane(int lane);
-  // Fills leafBound for the point and answers the smallest bound.
-  std::int32_t measureLeaves(int x, int y, const TargetFilter& filter);
-  std::size_t anyLeafAt(std::int32_t bound) const;
-  int minRangeOf(std::size_t leaf, const TargetFilter& filter) const;
-  // The smallest squared distance of a live member at no less than the
-  // minimum range; blocked when none qualifies.
-  std::int32_t leafMinimum(std::size_t leaf, int x, int y, int minRange) const;
-  // The lowest list position of a live member at exactly the distance.
-  int lowestIndexAt(std::size_t leaf, int x, int y, std::int32_t distance) const;
-  // The search over the leaves alone, at a point given as packed offsets.
-  TargetChoice nearestPacked(int x, int y, const TargetFilter& filter);
-  void scanAppended(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter,
-                    TargetChoice& best) const;
+  bool place(int lane, int x, int y);
+  void setLayer(int lane, bool flying);
+  void clearLane(int lane);
+  void copyLane(int from, int to);
+  const std::int32_t* blocksFor(const TargetFilter& filter) const;
 };
-
-// The plain scan: every unit of the side in list order.
-TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);

@@ -6,6 +6,7 @@
 #include "combat_reference_simulation.h"
 
 #include "knowledge/CombatSimulation.h"
+#include "knowledge/TargetIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +183,41 @@ TEST_P(FastVersusReference, RunMatchesThePlainRun)
   }
 }
 
+// Every way of measuring packed lanes the machine offers, on armies large
+// enough to be packed, with ties from a lattice and bunkers that append.
+TEST(FastVersusReference, EveryLaneScanMatchesThePlainRun)
+{
+  const std::vector<LaneScanKind> kinds = availableLaneScans();
+  for (const LaneScanKind kind : kinds)
+  {
+    SCOPED_TRACE("scan kind " + std::to_string(static_cast<int>(kind)));
+    useLaneScan(kind);
+    for (unsigned seed = 200; seed < 206; ++seed)
+    {
+      std::mt19937 random(seed);
+      RecordStore store;
+      CombatSimulation fast;
+      addArmy(fast.sideA, store, zergArmyTypes(), 60 + static_cast<int>(seed % 3) * 40,
+              {Position(1200, 900), 200, true}, random);
+      addArmy(fast.sideB, store, seed % 2 == 0 ? terranBioTypes() : mixedAirTypes(), 90,
+              {Position(1400, 1000), 200, true}, random);
+      snapToLattice(fast.sideA, 16);
+      snapToLattice(fast.sideB, 16);
+      CombatSimulation plain = fast;
+      fast.run();
+      referenceRun(plain);
+      EXPECT_TRUE(sameSimulation(fast, plain)) << "seed " << seed;
+    }
+  }
+  useLaneScan(kinds.back());
+}
+
 // Stacked armies are what the production planner's copies of stillSim hold;
 // lattices make many targets equally near; wide gaps and huge spreads leave
 // the packed coordinate range; medics beside regrowing units read health
 // that other units recover; armies at the map corner stand at negative
-// coordinates; large armies fill many leaves of both layers; small armies
-// hit the edges of empty and single-unit sides.
+// coordinates; large armies fill many packed lanes of both layers; small
+// armies hit the edges of empty and single-unit sides.
 INSTANTIATE_TEST_SUITE_P(
   Armies, FastVersusReference,
   ::testing::Values(Matchup{"ZergVersusBio", zergArmyTypes, terranBioTypes, 20, 120, 200, 300},
