@@ -59,26 +59,33 @@ std::uint32_t pairOf(int x, int y)
   return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
 }
 
-// A scan of `lanes` packed lanes (a multiple of sixteen): the first lane at
-// the smallest key, -1 when every lane is blocked; the key goes to `best`.
-using LaneScan = int (*)(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
-                         std::int32_t& best);
-
-int scanPlainLanes(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
-                   std::int32_t& best)
+// What a scan measures: `lanes` packed lanes (a multiple of sixteen) from a
+// point, a lane closer than the minimum range counting as blocked.
+struct LaneQuery
 {
-  const int x = static_cast<std::int16_t>(point & 0xFFFFu);
-  const int y = static_cast<std::int16_t>(point >> 16);
+  const std::int16_t* xy;
+  const std::int32_t* block;
+  int lanes;
+  std::uint32_t point;
+  std::int32_t minRange;
+};
+
+// The first lane at the smallest key, -1 when every lane is blocked; the key
+// goes to `best`.
+using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
+
+int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
+{
+  const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
+  const int y = static_cast<std::int16_t>(query.point >> 16);
   best = blocked;
   int found = -1;
-  for (int lane = 0; lane < lanes; ++lane)
+  for (int lane = 0; lane < query.lanes; ++lane)
   {
-    if (block[lane] != 0)
-      continue;
-    const int dx = xy[2 * lane] - x;
-    const int dy = xy[2 * lane + 1] - y;
+    const int dx = query.xy[2 * lane] - x;
+    const int dy = query.xy[2 * lane + 1] - y;
     const std::int32_t key = dx * dx + dy * dy;
-    if (key < best)
+    if (query.block[lane] == 0 && key >= query.minRange && key < best)
     {
       best = key;
       found = lane;
@@ -99,22 +106,28 @@ __m128i load(const void* address)
   return _mm_loadu_si128(static_cast<const __m128i*>(address));
 }
 
-__m128i keysOf(const std::int16_t* xy, const std::int32_t* block, int lane, __m128i point)
+template <bool withMinRange>
+__m128i keysOf(const LaneQuery& query, int lane, __m128i point, __m128i minRange)
 {
-  const __m128i offset = _mm_sub_epi16(load(xy + 2 * lane), point);
-  return _mm_or_si128(_mm_madd_epi16(offset, offset), load(block + lane));
+  const __m128i offset = _mm_sub_epi16(load(query.xy + 2 * lane), point);
+  const __m128i distance = _mm_madd_epi16(offset, offset);
+  __m128i key = _mm_or_si128(distance, load(query.block + lane));
+  if (withMinRange)
+    key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(minRange, distance), 1));
+  return key;
 }
 
-int scanSse2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes, std::uint32_t point,
-                  std::int32_t& best)
+template <bool withMinRange>
+int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 {
-  const __m128i packedPoint = _mm_set1_epi32(static_cast<int>(point));
+  const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
+  const __m128i minRange = _mm_set1_epi32(query.minRange);
   __m128i low = _mm_set1_epi32(blocked);
   __m128i high = low;
-  for (int lane = 0; lane < lanes; lane += 8)
+  for (int lane = 0; lane < query.lanes; lane += 8)
   {
-    low = minimum(low, keysOf(xy, block, lane, packedPoint));
-    high = minimum(high, keysOf(xy, block, lane + 4, packedPoint));
+    low = minimum(low, keysOf<withMinRange>(query, lane, point, minRange));
+    high = minimum(high, keysOf<withMinRange>(query, lane + 4, point, minRange));
   }
   __m128i smallest = minimum(low, high);
   smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -125,7 +138,7 @@ int scanSse2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes, 
   const __m128i wanted = _mm_set1_epi32(best);
   for (int lane = 0;; lane += 4)
   {
-    const __m128i at = _mm_cmpeq_epi32(keysOf(xy, block, lane, packedPoint), wanted);
+    const __m128i at = _mm_cmpeq_epi32(keysOf<withMinRange>(query, lane, point, minRange), wanted);
     const int mask = _mm_movemask_ps(_mm_castsi128_ps(at));
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
@@ -134,24 +147,29 @@ int scanSse2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes, 
 #endif
 
 #ifdef QUORL_TARGET_AVX2
-QUORL_AVX2_FUNCTION __m256i keysOf8(const std::int16_t* xy, const std::int32_t* block, int lane, __m256i point)
+template <bool withMinRange>
+QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i point, __m256i minRange)
 {
   const __m256i offset =
-    _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(xy + 2 * lane)), point);
-  return _mm256_or_si256(_mm256_madd_epi16(offset, offset),
-                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + lane)));
+    _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.xy + 2 * lane)), point);
+  const __m256i distance = _mm256_madd_epi16(offset, offset);
+  __m256i key = _mm256_or_si256(distance, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.block + lane)));
+  if (withMinRange)
+    key = _mm256_or_si256(key, _mm256_srli_epi32(_mm256_cmpgt_epi32(minRange, distance), 1));
+  return key;
 }
 
-QUORL_AVX2_FUNCTION int scanAvx2Lanes(const std::int16_t* xy, const std::int32_t* block, int lanes,
-                                      std::uint32_t point, std::int32_t& best)
+template <bool withMinRange>
+QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
 {
-  const __m256i packedPoint = _mm256_set1_epi32(static_cast<int>(point));
+  const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
+  const __m256i minRange = _mm256_set1_epi32(query.minRange);
   __m256i low = _mm256_set1_epi32(blocked);
   __m256i high = low;
-  for (int lane = 0; lane < lanes; lane += 16)
+  for (int lane = 0; lane < query.lanes; lane += 16)
   {
-    low = _mm256_min_epi32(low, keysOf8(xy, block, lane, packedPoint));
-    high = _mm256_min_epi32(high, keysOf8(xy, block, lane + 8, packedPoint));
+    low = _mm256_min_epi32(low, keysOf8<withMinRange>(query, lane, point, minRange));
+    high = _mm256_min_epi32(high, keysOf8<withMinRange>(query, lane + 8, point, minRange));
   }
   const __m256i both = _mm256_min_epi32(low, high);
   __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
@@ -163,7 +181,7 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const std::int16_t* xy, const std::int32_t
   const __m256i wanted = _mm256_set1_epi32(best);
   for (int lane = 0;; lane += 8)
   {
-    const __m256i at = _mm256_cmpeq_epi32(keysOf8(xy, block, lane, packedPoint), wanted);
+    const __m256i at = _mm256_cmpeq_epi32(keysOf8<withMinRange>(query, lane, point, minRange), wanted);
     const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(at));
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
@@ -186,27 +204,35 @@ bool hasAvx2()
 }
 #endif
 
-LaneScan scanOf(LaneScanKind kind)
+// Per kind, the scans without and with a minimum range.
+struct LaneScans
+{
+  LaneScan plain;
+  LaneScan withMinRange;
+};
+
+LaneScans scansOf(LaneScanKind kind)
 {
   switch (kind)
   {
 #ifdef QUORL_TARGET_AVX2
   case LaneScanKind::avx2:
-    return scanAvx2Lanes;
+    return {scanAvx2Lanes<false>, scanAvx2Lanes<true>};
 #endif
 #ifdef QUORL_TARGET_SSE2
   case LaneScanKind::sse2:
-    return scanSse2Lanes;
+    return {scanSse2Lanes<false>, scanSse2Lanes<true>};
 #endif
   default:
-    return scanPlainLanes;
+    return {scanPlainLanes, scanPlainLanes};
   }
 }
 
-std::atomic<LaneScan>& laneScan()
+std::atomic<LaneScan>& chosenScan(bool withMinRange)
 {
-  static std::atomic<LaneScan> chosen{scanOf(availableLaneScans().back())};
-  return chosen;
+  static std::atomic<LaneScan> plain{scansOf(availableLaneScans().back()).plain};
+  static std::atomic<LaneScan> ranged{scansOf(availableLaneScans().back()).withMinRange};
+  return withMinRange ? ranged : plain;
 }
 } // namespace
 
@@ -225,7 +251,9 @@ std::vector<LaneScanKind> availableLaneScans()
 
 void useLaneScan(LaneScanKind kind)
 {
-  laneScan().store(scanOf(kind), std::memory_order_relaxed);
+  const LaneScans scans = scansOf(kind);
+  chosenScan(false).store(scans.plain, std::memory_order_relaxed);
+  chosenScan(true).store(scans.withMinRange, std::memory_order_relaxed);
 }
 
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
@@ -327,15 +355,19 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
     return {};
   const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
   const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  // A minimum range is rare enough to leave to the plain scan.
-  const bool minRange = filter.airMinRange > 0 || filter.groundMinRange > 0;
-  if (!packed || minRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+  // The scan takes one minimum range: the other layer's is then either not
+  // asked for or the same. No unit has two different ones.
+  const bool bothLayers = filter.hitsAir && filter.hitsGround;
+  const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
+  const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
+  if (!packed || !oneMinRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
+  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count),
+                        pairOf(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
+  const LaneScan scan = chosenScan(minRange > 0).load(std::memory_order_relaxed);
   TargetChoice best;
   std::int32_t key = blocked;
-  const LaneScan scan = laneScan().load(std::memory_order_relaxed);
-  best.index = scan(laneXY.data(), blocksFor(filter), lanesFor(count),
-                        pairOf(static_cast<int>(offsetX), static_cast<int>(offsetY)), key);
+  best.index = scan(query, key);
   best.distance = best.index < 0 ? noDistance : key;
   return best;
 }
