@@ -18,6 +18,17 @@
 #endif
 #endif
 
+// What a scan measures: `lanes` packed lanes (a multiple of sixteen) from a
+// point, a lane closer than the minimum range counting as blocked.
+struct LaneQuery
+{
+  const std::int16_t* xy;
+  const std::int32_t* block;
+  int lanes;
+  std::uint32_t point;
+  std::int32_t minRange;
+};
+
 namespace
 {
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
@@ -58,21 +69,6 @@ std::uint32_t pairOf(int x, int y)
 {
   return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
 }
-
-// What a scan measures: `lanes` packed lanes (a multiple of sixteen) from a
-// point, a lane closer than the minimum range counting as blocked.
-struct LaneQuery
-{
-  const std::int16_t* xy;
-  const std::int32_t* block;
-  int lanes;
-  std::uint32_t point;
-  std::int32_t minRange;
-};
-
-// The first lane at the smallest key, -1 when every lane is blocked; the key
-// goes to `best`.
-using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
 
 int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
 {
@@ -204,13 +200,6 @@ bool hasAvx2()
 }
 #endif
 
-// Per kind, the scans without and with a minimum range.
-struct LaneScans
-{
-  LaneScan plain;
-  LaneScan withMinRange;
-};
-
 LaneScans scansOf(LaneScanKind kind)
 {
   switch (kind)
@@ -228,11 +217,10 @@ LaneScans scansOf(LaneScanKind kind)
   }
 }
 
-std::atomic<LaneScan>& chosenScan(bool withMinRange)
+std::atomic<LaneScanKind>& chosenKind()
 {
-  static std::atomic<LaneScan> plain{scansOf(availableLaneScans().back()).plain};
-  static std::atomic<LaneScan> ranged{scansOf(availableLaneScans().back()).withMinRange};
-  return withMinRange ? ranged : plain;
+  static std::atomic<LaneScanKind> kind{availableLaneScans().back()};
+  return kind;
 }
 } // namespace
 
@@ -251,9 +239,7 @@ std::vector<LaneScanKind> availableLaneScans()
 
 void useLaneScan(LaneScanKind kind)
 {
-  const LaneScans scans = scansOf(kind);
-  chosenScan(false).store(scans.plain, std::memory_order_relaxed);
-  chosenScan(true).store(scans.withMinRange, std::memory_order_relaxed);
+  chosenKind().store(kind, std::memory_order_relaxed);
 }
 
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
@@ -281,6 +267,7 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
+  scans = scansOf(chosenKind().load(std::memory_order_relaxed));
   count = static_cast<int>(side.size());
   packed = false;
   if (side.size() < packingThreshold)
@@ -364,10 +351,9 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
     return scanForTarget(side, x, y, filter);
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count),
                         pairOf(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
-  const LaneScan scan = chosenScan(minRange > 0).load(std::memory_order_relaxed);
   TargetChoice best;
   std::int32_t key = blocked;
-  best.index = scan(query, key);
+  best.index = (minRange > 0 ? scans.withMinRange : scans.plain)(query, key);
   best.distance = best.index < 0 ? noDistance : key;
   return best;
 }

@@ -47,6 +47,17 @@ enum class LaneScanKind
 std::vector<LaneScanKind> availableLaneScans();
 void useLaneScan(LaneScanKind kind);
 
+struct LaneQuery;
+// The first lane at the smallest key, -1 when every lane is blocked; the key
+// goes to `best`.
+using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
+// One kind's scans without and with a minimum range.
+struct LaneScans
+{
+  LaneScan plain = nullptr;
+  LaneScan withMinRange = nullptr;
+};
+
 class TargetIndex
 {
 public:
@@ -74,6 +85,8 @@ public:
   void appended(const SimUnit& unit);
 
 private:
+  // The kind chosen when the index was last rebuilt.
+  LaneScans scans;
   bool packed = false;
   int originX = 0;
   int originY = 0;
