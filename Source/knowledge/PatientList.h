@@ -4,8 +4,9 @@
 // half-step a side's units gain health only through heals, and a heal closes
 // its patient, so the list made at the start of the half-step stays exact.
 // Positions are packed as 16-bit offsets from an origin, so that a medic's
-// search measures four patients at once.
+// search measures eight or four patients at once.
 
+#include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ private:
   std::vector<std::int32_t> packedBlock;
   // Per position in the side: its slot, or -1.
   std::vector<int> slotOfIndex;
+  LaneScan scan = nullptr;
   bool packed = false;
   int originX = 0;
   int originY = 0;

@@ -1,246 +1,14 @@
 #include "knowledge/TargetIndex.h"
 
 #include <algorithm>
-#include <atomic>
-
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#define QUORL_TARGET_SSE2 1
-#include <emmintrin.h>
-#if defined(__GNUC__) || defined(__clang__)
-#define QUORL_TARGET_AVX2 1
-#define QUORL_AVX2_FUNCTION __attribute__((target("avx2")))
-#include <immintrin.h>
-#elif defined(_MSC_VER)
-#define QUORL_TARGET_AVX2 1
-#define QUORL_AVX2_FUNCTION
-#include <immintrin.h>
-#include <intrin.h>
-#endif
-#endif
-
-// What a scan measures: `lanes` packed lanes (a multiple of sixteen) from a
-// point, a lane closer than the minimum range counting as blocked.
-struct LaneQuery
-{
-  const std::int16_t* xy;
-  const std::int32_t* block;
-  int lanes;
-  std::uint32_t point;
-  std::int32_t minRange;
-};
 
 namespace
 {
 constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
-// Above every squared distance of two packed points (at most 2 x 32766^2).
-constexpr std::int32_t blocked = std::numeric_limits<std::int32_t>::max();
-constexpr int laneGroup = 16;
+constexpr std::int32_t blocked = blockedLane;
 // Below this many units the plain scan, which needs no word of moves, is faster.
 constexpr std::size_t packingThreshold = 16;
-// Offsets within this bound keep every difference of two of them, and the
-// sum of two such squares, within 16 and 32 signed bits.
-constexpr int packedLimit = 16383;
-
-bool inPackedRange(std::int64_t offset)
-{
-  return offset >= -packedLimit && offset <= packedLimit;
-}
-
-int lanesFor(int units)
-{
-  return (units + laneGroup - 1) / laneGroup * laneGroup;
-}
-
-// The position of the lowest set bit of a non-zero mask.
-int lowestBit(unsigned mask)
-{
-#if defined(__GNUC__) || defined(__clang__)
-  return __builtin_ctz(mask);
-#else
-  int bit = 0;
-  for (; (mask & 1u) == 0; mask >>= 1)
-    ++bit;
-  return bit;
-#endif
-}
-
-// A point as the interleaved 16-bit pair the lanes hold.
-std::uint32_t pairOf(int x, int y)
-{
-  return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
-}
-
-int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
-{
-  const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
-  const int y = static_cast<std::int16_t>(query.point >> 16);
-  best = blocked;
-  int found = -1;
-  for (int lane = 0; lane < query.lanes; ++lane)
-  {
-    const int dx = query.xy[2 * lane] - x;
-    const int dy = query.xy[2 * lane + 1] - y;
-    const std::int32_t key = dx * dx + dy * dy;
-    if (query.block[lane] == 0 && key >= query.minRange && key < best)
-    {
-      best = key;
-      found = lane;
-    }
-  }
-  return found;
-}
-
-#ifdef QUORL_TARGET_SSE2
-__m128i minimum(__m128i a, __m128i b)
-{
-  const __m128i bSmaller = _mm_cmpgt_epi32(a, b);
-  return _mm_or_si128(_mm_and_si128(bSmaller, b), _mm_andnot_si128(bSmaller, a));
-}
-
-__m128i load(const void* address)
-{
-  return _mm_loadu_si128(static_cast<const __m128i*>(address));
-}
-
-template <bool withMinRange>
-__m128i keysOf(const LaneQuery& query, int lane, __m128i point, __m128i minRange)
-{
-  const __m128i offset = _mm_sub_epi16(load(query.xy + 2 * lane), point);
-  const __m128i distance = _mm_madd_epi16(offset, offset);
-  __m128i key = _mm_or_si128(distance, load(query.block + lane));
-  if (withMinRange)
-    key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(minRange, distance), 1));
-  return key;
-}
-
-template <bool withMinRange>
-int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
-{
-  const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
-  const __m128i minRange = _mm_set1_epi32(query.minRange);
-  __m128i low = _mm_set1_epi32(blocked);
-  __m128i high = low;
-  for (int lane = 0; lane < query.lanes; lane += 8)
-  {
-    low = minimum(low, keysOf<withMinRange>(query, lane, point, minRange));
-    high = minimum(high, keysOf<withMinRange>(query, lane + 4, point, minRange));
-  }
-  __m128i smallest = minimum(low, high);
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  best = _mm_cvtsi128_si32(smallest);
-  if (best == blocked)
-    return -1;
-  const __m128i wanted = _mm_set1_epi32(best);
-  for (int lane = 0;; lane += 4)
-  {
-    const __m128i at = _mm_cmpeq_epi32(keysOf<withMinRange>(query, lane, point, minRange), wanted);
-    const int mask = _mm_movemask_ps(_mm_castsi128_ps(at));
-    if (mask != 0)
-      return lane + lowestBit(static_cast<unsigned>(mask));
-  }
-}
-#endif
-
-#ifdef QUORL_TARGET_AVX2
-template <bool withMinRange>
-QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i point, __m256i minRange)
-{
-  const __m256i offset =
-    _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.xy + 2 * lane)), point);
-  const __m256i distance = _mm256_madd_epi16(offset, offset);
-  __m256i key = _mm256_or_si256(distance, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.block + lane)));
-  if (withMinRange)
-    key = _mm256_or_si256(key, _mm256_srli_epi32(_mm256_cmpgt_epi32(minRange, distance), 1));
-  return key;
-}
-
-template <bool withMinRange>
-QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
-{
-  const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
-  const __m256i minRange = _mm256_set1_epi32(query.minRange);
-  __m256i low = _mm256_set1_epi32(blocked);
-  __m256i high = low;
-  for (int lane = 0; lane < query.lanes; lane += 16)
-  {
-    low = _mm256_min_epi32(low, keysOf8<withMinRange>(query, lane, point, minRange));
-    high = _mm256_min_epi32(high, keysOf8<withMinRange>(query, lane + 8, point, minRange));
-  }
-  const __m256i both = _mm256_min_epi32(low, high);
-  __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
-  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  best = _mm_cvtsi128_si32(smallest);
-  if (best == blocked)
-    return -1;
-  const __m256i wanted = _mm256_set1_epi32(best);
-  for (int lane = 0;; lane += 8)
-  {
-    const __m256i at = _mm256_cmpeq_epi32(keysOf8<withMinRange>(query, lane, point, minRange), wanted);
-    const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(at));
-    if (mask != 0)
-      return lane + lowestBit(static_cast<unsigned>(mask));
-  }
-}
-
-bool hasAvx2()
-{
-#if defined(__GNUC__) || defined(__clang__)
-  // Safe however early the first search runs.
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-#else
-  int registers[4] = {};
-  __cpuid(registers, 1);
-  const bool osSavesYmm = (registers[2] & (1 << 27)) != 0 && (_xgetbv(0) & 0x6) == 0x6;
-  __cpuidex(registers, 7, 0);
-  return osSavesYmm && (registers[1] & (1 << 5)) != 0;
-#endif
-}
-#endif
-
-LaneScans scansOf(LaneScanKind kind)
-{
-  switch (kind)
-  {
-#ifdef QUORL_TARGET_AVX2
-  case LaneScanKind::avx2:
-    return {scanAvx2Lanes<false>, scanAvx2Lanes<true>};
-#endif
-#ifdef QUORL_TARGET_SSE2
-  case LaneScanKind::sse2:
-    return {scanSse2Lanes<false>, scanSse2Lanes<true>};
-#endif
-  default:
-    return {scanPlainLanes, scanPlainLanes};
-  }
-}
-
-std::atomic<LaneScanKind>& chosenKind()
-{
-  static std::atomic<LaneScanKind> kind{availableLaneScans().back()};
-  return kind;
-}
 } // namespace
-
-std::vector<LaneScanKind> availableLaneScans()
-{
-  std::vector<LaneScanKind> kinds{LaneScanKind::plain};
-#ifdef QUORL_TARGET_SSE2
-  kinds.push_back(LaneScanKind::sse2);
-#endif
-#ifdef QUORL_TARGET_AVX2
-  if (hasAvx2())
-    kinds.push_back(LaneScanKind::avx2);
-#endif
-  return kinds;
-}
-
-void useLaneScan(LaneScanKind kind)
-{
-  chosenKind().store(kind, std::memory_order_relaxed);
-}
 
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
@@ -267,7 +35,7 @@ TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
-  scans = scansOf(chosenKind().load(std::memory_order_relaxed));
+  scans = chosenLaneScans();
   count = static_cast<int>(side.size());
   packed = false;
   if (side.size() < packingThreshold)
@@ -350,7 +118,7 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   if (!packed || !oneMinRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count),
-                        pairOf(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
+                        packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
   TargetChoice best;
   std::int32_t key = blocked;
   best.index = (minRange > 0 ? scans.withMinRange : scans.plain)(query, key);

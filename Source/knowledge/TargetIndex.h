@@ -8,6 +8,7 @@
 // search then measures eight or four units at once and takes the first lane
 // at the minimum. It is told of every change to the list.
 
+#include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
 
 #include <cstdint>
@@ -34,29 +35,6 @@ struct TargetChoice
 
 // The plain scan: every unit of the side in list order.
 TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
-
-// The ways of measuring packed lanes this build and machine can run, the
-// fastest last; every way gives the same answers. Indexes use the fastest
-// unless told otherwise, as tests of each way do.
-enum class LaneScanKind
-{
-  plain,
-  sse2,
-  avx2
-};
-std::vector<LaneScanKind> availableLaneScans();
-void useLaneScan(LaneScanKind kind);
-
-struct LaneQuery;
-// The first lane at the smallest key, -1 when every lane is blocked; the key
-// goes to `best`.
-using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
-// One kind's scans without and with a minimum range.
-struct LaneScans
-{
-  LaneScan plain = nullptr;
-  LaneScan withMinRange = nullptr;
-};
 
 class TargetIndex
 {

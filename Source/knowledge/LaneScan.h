@@ -1,0 +1,68 @@
+#pragma once
+// The nearest of many points to one, measured eight or four at a time: the
+// points as interleaved 16-bit offsets from an origin, in order, each beside
+// a mask that is 0 for a point that counts and all but the sign bit for one
+// that does not. The answer is the first point at the smallest squared
+// distance, as a scan in order gives it.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// Above every squared distance of two packed points (at most 2 x 32766^2).
+constexpr std::int32_t blockedLane = std::numeric_limits<std::int32_t>::max();
+// Points are padded with blocked ones to a multiple of this.
+constexpr int laneGroup = 16;
+// Offsets within this bound keep every difference of two of them, and the
+// sum of two such squares, within 16 and 32 signed bits.
+constexpr int packedLimit = 16383;
+
+inline bool inPackedRange(std::int64_t offset)
+{
+  return offset >= -packedLimit && offset <= packedLimit;
+}
+
+inline int lanesFor(int points)
+{
+  return (points + laneGroup - 1) / laneGroup * laneGroup;
+}
+
+// An offset as the interleaved pair the lanes hold.
+inline std::uint32_t packedPair(int x, int y)
+{
+  return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
+}
+
+// What a scan measures: `lanes` lanes (a multiple of laneGroup) from a point,
+// a lane closer than the minimum range counting as blocked.
+struct LaneQuery
+{
+  const std::int16_t* xy;
+  const std::int32_t* block;
+  int lanes;
+  std::uint32_t point;
+  std::int32_t minRange;
+};
+
+// The first lane at the smallest squared distance, -1 when every lane is
+// blocked; the distance goes to `best`.
+using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
+// One kind's scans without and with a minimum range.
+struct LaneScans
+{
+  LaneScan plain = nullptr;
+  LaneScan withMinRange = nullptr;
+};
+
+// The ways of scanning this build and machine can run, the fastest last;
+// every way gives the same answers. Scans are the fastest unless told
+// otherwise, as tests of each way do.
+enum class LaneScanKind
+{
+  plain,
+  sse2,
+  avx2
+};
+std::vector<LaneScanKind> availableLaneScans();
+void useLaneScan(LaneScanKind kind);
+LaneScans chosenLaneScans();
