@@ -2,63 +2,68 @@
 
 #include <algorithm>
 
-void PatientList::list(const std::vector<SimUnit>& side)
+void PatientList::list(const std::vector<SimUnit>& units)
 {
+  side = &units;
   indexOfSlot.clear();
-  slotX.clear();
-  slotY.clear();
-  slotBlock.clear();
-  slotOfIndex.assign(side.size(), -1);
-  for (std::size_t i = 0; i < side.size(); ++i)
+  slotOfIndex.assign(units.size(), -1);
+  int left = 0, right = 0, top = 0, bottom = 0;
+  for (std::size_t i = 0; i < units.size(); ++i)
   {
-    const SimUnit& unit = side[i];
-    if (unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep)
+    const SimUnit& unit = units[i];
+    if (!unit.isOrganic || unit.health >= unit.maxHealth || unit.healedThisStep)
+      continue;
+    if (indexOfSlot.empty())
     {
-      slotOfIndex[i] = static_cast<int>(indexOfSlot.size());
-      indexOfSlot.push_back(static_cast<int>(i));
-      slotX.push_back(unit.x);
-      slotY.push_back(unit.y);
-      slotBlock.push_back(0);
+      left = right = unit.x;
+      top = bottom = unit.y;
     }
+    left = std::min(left, unit.x);
+    right = std::max(right, unit.x);
+    top = std::min(top, unit.y);
+    bottom = std::max(bottom, unit.y);
+    slotOfIndex[i] = static_cast<int>(indexOfSlot.size());
+    indexOfSlot.push_back(static_cast<int>(i));
   }
-  pack();
-}
-
-void PatientList::pack()
-{
-  packed = false;
-  if (indexOfSlot.empty())
-    return;
-  const auto [left, right] = std::minmax_element(slotX.begin(), slotX.end());
-  const auto [top, bottom] = std::minmax_element(slotY.begin(), slotY.end());
-  originX = static_cast<int>((static_cast<std::int64_t>(*left) + *right) / 2);
-  originY = static_cast<int>((static_cast<std::int64_t>(*top) + *bottom) / 2);
-  if (!inPackedRange(static_cast<std::int64_t>(*right) - originX) ||
-      !inPackedRange(static_cast<std::int64_t>(*left) - originX) ||
-      !inPackedRange(static_cast<std::int64_t>(*bottom) - originY) ||
-      !inPackedRange(static_cast<std::int64_t>(*top) - originY))
-    return;
+  originX = static_cast<int>((static_cast<std::int64_t>(left) + right) / 2);
+  originY = static_cast<int>((static_cast<std::int64_t>(top) + bottom) / 2);
   const std::size_t count = indexOfSlot.size();
   const auto lanes = static_cast<std::size_t>(lanesFor(static_cast<int>(count)));
   packedXY.assign(2 * lanes, 0);
   packedBlock.assign(lanes, blockedLane);
+  packed = true;
   for (std::size_t slot = 0; slot < count; ++slot)
   {
-    packedXY[2 * slot] = static_cast<std::int16_t>(slotX[slot] - originX);
-    packedXY[2 * slot + 1] = static_cast<std::int16_t>(slotY[slot] - originY);
-    packedBlock[slot] = slotBlock[slot];
+    const SimUnit& unit = units[static_cast<std::size_t>(indexOfSlot[slot])];
+    packedBlock[slot] = 0;
+    packed = packed && place(slot, unit.x, unit.y);
   }
   scan = chosenLaneScans().plain;
-  packed = true;
+}
+
+bool PatientList::place(std::size_t slot, int x, int y)
+{
+  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
+  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
+  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
+    return false;
+  packedXY[2 * slot] = static_cast<std::int16_t>(offsetX);
+  packedXY[2 * slot + 1] = static_cast<std::int16_t>(offsetY);
+  return true;
 }
 
 int PatientList::nearest(int x, int y) const
 {
   const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
   const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (packed && inPackedRange(offsetX) && inPackedRange(offsetY))
-    return scanPacked(static_cast<int>(offsetX), static_cast<int>(offsetY));
-  return scanPlain(x, y);
+  if (!packed || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+    return scanPlain(x, y);
+  // Slots are in list order: the first slot at the smallest distance wins.
+  const LaneQuery query{packedXY.data(), packedBlock.data(), static_cast<int>(packedBlock.size()),
+                        packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY)), 0};
+  std::int32_t distance = blockedLane;
+  const int slot = scan(query, distance);
+  return slot < 0 ? -1 : indexOfSlot[static_cast<std::size_t>(slot)];
 }
 
 int PatientList::scanPlain(int x, int y) const
@@ -67,10 +72,11 @@ int PatientList::scanPlain(int x, int y) const
   std::int64_t closest = 0;
   for (std::size_t slot = 0; slot < indexOfSlot.size(); ++slot)
   {
-    if (slotBlock[slot] != 0)
+    if (packedBlock[slot] != 0)
       continue;
-    const std::int64_t dx = slotX[slot] - x;
-    const std::int64_t dy = slotY[slot] - y;
+    const SimUnit& unit = (*side)[static_cast<std::size_t>(indexOfSlot[slot])];
+    const std::int64_t dx = unit.x - x;
+    const std::int64_t dy = unit.y - y;
     const std::int64_t distance = dx * dx + dy * dy;
     if (found < 0 || distance < closest)
     {
@@ -81,43 +87,16 @@ int PatientList::scanPlain(int x, int y) const
   return found;
 }
 
-int PatientList::scanPacked(int x, int y) const
-{
-  // Slots are in list order: the first slot at the smallest distance wins.
-  const LaneQuery query{packedXY.data(), packedBlock.data(), static_cast<int>(packedBlock.size()),
-                        packedPair(x, y), 0};
-  std::int32_t distance = blockedLane;
-  const int slot = scan(query, distance);
-  return slot < 0 ? -1 : indexOfSlot[static_cast<std::size_t>(slot)];
-}
-
 void PatientList::close(int index)
 {
-  const int slot = slotOfIndex[static_cast<std::size_t>(index)];
-  slotBlock[static_cast<std::size_t>(slot)] = blockedLane;
-  if (packed)
-    packedBlock[static_cast<std::size_t>(slot)] = blockedLane;
+  packedBlock[static_cast<std::size_t>(slotOfIndex[static_cast<std::size_t>(index)])] = blockedLane;
 }
 
 void PatientList::moved(int index, int x, int y)
 {
   const int slot = slotOfIndex[static_cast<std::size_t>(index)];
-  if (slot < 0)
-    return;
-  const std::size_t at = static_cast<std::size_t>(slot);
-  slotX[at] = x;
-  slotY[at] = y;
-  if (!packed)
-    return;
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
-  {
-    packed = false;
-    return;
-  }
-  packedXY[2 * at] = static_cast<std::int16_t>(offsetX);
-  packedXY[2 * at + 1] = static_cast<std::int16_t>(offsetY);
+  if (slot >= 0 && packed)
+    packed = place(static_cast<std::size_t>(slot), x, y);
 }
 
 void PatientList::erased(int index)
@@ -126,17 +105,17 @@ void PatientList::erased(int index)
   slotOfIndex.erase(slotOfIndex.begin() + index);
   if (slot >= 0)
   {
+    // The slots after it move up; a blocked lane keeps the groups whole.
     const std::ptrdiff_t at = slot;
     indexOfSlot.erase(indexOfSlot.begin() + at);
-    slotX.erase(slotX.begin() + at);
-    slotY.erase(slotY.begin() + at);
-    slotBlock.erase(slotBlock.begin() + at);
+    packedXY.erase(packedXY.begin() + 2 * at, packedXY.begin() + 2 * at + 2);
+    packedXY.insert(packedXY.end(), 2, 0);
+    packedBlock.erase(packedBlock.begin() + at);
+    packedBlock.push_back(blockedLane);
   }
   for (int& position : indexOfSlot)
     if (position > index)
       --position;
   for (std::size_t at = 0; at < indexOfSlot.size(); ++at)
     slotOfIndex[static_cast<std::size_t>(indexOfSlot[at])] = static_cast<int>(at);
-  if (slot >= 0)
-    pack();
 }

@@ -33,23 +33,22 @@ public:
   void erased(int index);
 
 private:
-  // Per patient, in list order: its position in the side, where it stands,
-  // and a mask that lifts a closed patient's distance above every real one.
+  // The side listed; read only for where its patients stand.
+  const std::vector<SimUnit>* side = nullptr;
+  // Per patient, in list order: its position in the side, where it stands as
+  // interleaved 16-bit offsets, and a mask that lifts a closed patient's
+  // distance above every real one; padded to whole lane groups.
   std::vector<int> indexOfSlot;
-  std::vector<int> slotX;
-  std::vector<int> slotY;
-  std::vector<std::int32_t> slotBlock;
-  // The positions as interleaved 16-bit offsets, padded to a multiple of four.
   std::vector<std::int16_t> packedXY;
   std::vector<std::int32_t> packedBlock;
   // Per position in the side: its slot, or -1.
   std::vector<int> slotOfIndex;
   LaneScan scan = nullptr;
+  // Whether every patient lies within the packed range of the origin.
   bool packed = false;
   int originX = 0;
   int originY = 0;
 
-  void pack();
-  int scanPacked(int x, int y) const;
+  bool place(std::size_t slot, int x, int y);
   int scanPlain(int x, int y) const;
 };
