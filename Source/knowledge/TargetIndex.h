@@ -6,7 +6,8 @@
 // order, packed as 16-bit offsets from an origin, beside masks that lift a
 // unit of a layer the attacker cannot hit above every real distance; a
 // search then measures eight or four units at once and takes the first lane
-// at the minimum. It is told of every change to the list.
+// at the minimum. It is told of every change to the list. A small side, or
+// one spread wider than the packed range, is scanned plainly.
 
 #include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
@@ -51,7 +52,7 @@ public:
   TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
 
   // Whether the index holds the units' positions and so must hear of their
-  // moves; a side spread wider than the packed range is scanned plainly.
+  // moves.
   bool followsMoves() const { return packed; }
   // The unit at index now stands at (x, y).
   void moved(int index, int x, int y);
