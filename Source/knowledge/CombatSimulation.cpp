@@ -14,6 +14,14 @@
 
 using namespace BWAPI;
 
+#if defined(__GNUC__) || defined(__clang__)
+#define QUORL_ALWAYS_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define QUORL_ALWAYS_INLINE __forceinline
+#else
+#define QUORL_ALWAYS_INLINE inline
+#endif
+
 namespace
 {
 constexpr unsigned jitterSeed = 5489;
@@ -304,7 +312,8 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   }
 }
 
-TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
+// Inlined into both callers: it is a large share of every unit's turn.
+QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
 {
   const TargetFilter filter = targetFilterOf(unit);
   const bool reachable = (filter.hitsAir && enemy.roster.layerCount(true) > 0) ||
@@ -314,7 +323,8 @@ TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& e
   return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
 }
 
-void CombatSimulation::attack(SimUnit& unit, std::size_t index, SideRoster& roster, const Party& enemy)
+QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, SideRoster& roster,
+                                                  const Party& enemy)
 {
   if (unit.groundDamage == 0 && unit.airDamage == 0)
     return;

@@ -4,34 +4,10 @@
 
 namespace
 {
-constexpr std::int64_t noDistance = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t blocked = blockedLane;
 // Below this many units the plain scan, which needs no word of moves, is faster.
 constexpr std::size_t packingThreshold = 16;
 } // namespace
-
-TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
-{
-  TargetChoice best;
-  best.distance = noDistance;
-  for (std::size_t i = 0; i < side.size(); ++i)
-  {
-    const SimUnit& unit = side[i];
-    const std::int64_t dx = unit.x - x;
-    const std::int64_t dy = unit.y - y;
-    const std::int64_t distance = dx * dx + dy * dy;
-    if (distance >= best.distance)
-      continue;
-    const bool hits = unit.flying ? filter.hitsAir && distance >= filter.airMinRange
-                                  : filter.hitsGround && distance >= filter.groundMinRange;
-    if (hits)
-    {
-      best.index = static_cast<int>(i);
-      best.distance = distance;
-    }
-  }
-  return best;
-}
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
@@ -104,7 +80,8 @@ const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
   return filter.hitsAir ? airOnlyBlock.data() : groundOnlyBlock.data();
 }
 
-TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const
+TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x, int y,
+                                        const TargetFilter& filter) const
 {
   if (!filter.hitsAir && !filter.hitsGround)
     return {};
@@ -115,14 +92,14 @@ TargetChoice TargetIndex::nearest(const std::vector<SimUnit>& side, int x, int y
   const bool bothLayers = filter.hitsAir && filter.hitsGround;
   const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
   const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
-  if (!packed || !oneMinRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+  if (!oneMinRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
     return scanForTarget(side, x, y, filter);
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count),
                         packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
   TargetChoice best;
   std::int32_t key = blocked;
   best.index = (minRange > 0 ? scans.withMinRange : scans.plain)(query, key);
-  best.distance = best.index < 0 ? noDistance : key;
+  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
 }
 

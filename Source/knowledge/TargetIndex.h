@@ -34,8 +34,30 @@ struct TargetChoice
   std::int64_t distance = 0;
 };
 
-// The plain scan: every unit of the side in list order.
-TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
+// The plain scan: every unit of the side in list order. Inline: it is the
+// whole search of every small side.
+inline TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
+{
+  TargetChoice best;
+  best.distance = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t i = 0; i < side.size(); ++i)
+  {
+    const SimUnit& unit = side[i];
+    const std::int64_t dx = unit.x - x;
+    const std::int64_t dy = unit.y - y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (distance >= best.distance)
+      continue;
+    const bool hits = unit.flying ? filter.hitsAir && distance >= filter.airMinRange
+                                  : filter.hitsGround && distance >= filter.groundMinRange;
+    if (hits)
+    {
+      best.index = static_cast<int>(i);
+      best.distance = distance;
+    }
+  }
+  return best;
+}
 
 class TargetIndex
 {
@@ -49,7 +71,10 @@ public:
   // Indexes the side afresh.
   void rebuild(const std::vector<SimUnit>& side);
 
-  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
+  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const
+  {
+    return packed ? nearestPacked(side, x, y, filter) : scanForTarget(side, x, y, filter);
+  }
 
   // Whether the index holds the units' positions and so must hear of their
   // moves.
@@ -79,6 +104,7 @@ private:
   std::vector<std::int32_t> groundOnlyBlock;
   std::vector<std::int32_t> eitherBlock;
 
+  TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
   bool place(int lane, int x, int y);
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
