@@ -323,6 +323,7 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
   return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
 }
 
+// Inlined into its one caller, for the same reason.
 QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, SideRoster& roster,
                                                   const Party& enemy)
 {
