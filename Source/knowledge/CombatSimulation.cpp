@@ -25,7 +25,6 @@ using namespace BWAPI;
 namespace
 {
 constexpr unsigned jitterSeed = 5489;
-constexpr int healthScale = 256;
 constexpr int minimumHit = 128;
 constexpr int medicHeal = 150;
 constexpr int marineHitPoints = 40;
@@ -58,8 +57,8 @@ void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
 
 void dealDamage(SimUnit& target, int damage, DamageType type)
 {
-  int remaining = damage * healthScale;
-  const int shieldCover = target.shields + target.shieldArmor * healthScale;
+  int remaining = damage * simHealthScale;
+  const int shieldCover = target.shields + target.shieldArmor * simHealthScale;
   if (shieldCover - remaining >= 1)
   {
     target.shields = shieldCover - remaining;
@@ -72,7 +71,7 @@ void dealDamage(SimUnit& target, int damage, DamageType type)
   }
   if (remaining == 0)
     return;
-  remaining -= target.armor * healthScale;
+  remaining -= target.armor * simHealthScale;
   if (type == DamageTypes::Concussive)
   {
     if (target.unitSize == UnitSizeTypes::Large)
@@ -118,7 +117,7 @@ SimUnit marineFrom(const SimUnit& bunker)
   marine.groundCooldown *= 4;
   marine.airCooldown *= 4;
   marine.armor = 0;
-  marine.health = marine.maxHealth = marineHitPoints * healthScale;
+  marine.health = marine.maxHealth = marineHitPoints * simHealthScale;
   return marine;
 }
 

@@ -33,6 +33,44 @@ inline std::uint32_t packedPair(int x, int y)
   return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
 }
 
+// Where a set of points is packed from: the centre of their box.
+struct LaneOrigin
+{
+  int x = 0;
+  int y = 0;
+
+  static LaneOrigin centreOf(int left, int right, int top, int bottom)
+  {
+    return {static_cast<int>((static_cast<std::int64_t>(left) + right) / 2),
+            static_cast<int>((static_cast<std::int64_t>(top) + bottom) / 2)};
+  }
+
+  // The point as the pair the lanes hold; false when it lies outside the
+  // packed range.
+  bool pairOf(int px, int py, std::uint32_t& pair) const
+  {
+    const std::int64_t offsetX = static_cast<std::int64_t>(px) - x;
+    const std::int64_t offsetY = static_cast<std::int64_t>(py) - y;
+    if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
+      return false;
+    pair = packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY));
+    return true;
+  }
+
+  // Writes the point into a lane's interleaved pair; false, leaving the lane
+  // as it was, when it lies outside the packed range.
+  bool store(std::int16_t* lane, int px, int py) const
+  {
+    const std::int64_t offsetX = static_cast<std::int64_t>(px) - x;
+    const std::int64_t offsetY = static_cast<std::int64_t>(py) - y;
+    if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
+      return false;
+    lane[0] = static_cast<std::int16_t>(offsetX);
+    lane[1] = static_cast<std::int16_t>(offsetY);
+    return true;
+  }
+};
+
 // What a scan measures: `lanes` lanes (a multiple of laneGroup) from a point,
 // a lane closer than the minimum range counting as blocked.
 struct LaneQuery

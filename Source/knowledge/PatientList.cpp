@@ -25,8 +25,7 @@ void PatientList::list(const std::vector<SimUnit>& units)
     slotOfIndex[i] = static_cast<int>(indexOfSlot.size());
     indexOfSlot.push_back(static_cast<int>(i));
   }
-  originX = static_cast<int>((static_cast<std::int64_t>(left) + right) / 2);
-  originY = static_cast<int>((static_cast<std::int64_t>(top) + bottom) / 2);
+  origin = LaneOrigin::centreOf(left, right, top, bottom);
   const std::size_t count = indexOfSlot.size();
   const auto lanes = static_cast<std::size_t>(lanesFor(static_cast<int>(count)));
   packedXY.assign(2 * lanes, 0);
@@ -36,31 +35,18 @@ void PatientList::list(const std::vector<SimUnit>& units)
   {
     const SimUnit& unit = units[static_cast<std::size_t>(indexOfSlot[slot])];
     packedBlock[slot] = 0;
-    packed = packed && place(slot, unit.x, unit.y);
+    packed = packed && origin.store(&packedXY[2 * slot], unit.x, unit.y);
   }
   scan = chosenLaneScans().plain;
 }
 
-bool PatientList::place(std::size_t slot, int x, int y)
-{
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
-    return false;
-  packedXY[2 * slot] = static_cast<std::int16_t>(offsetX);
-  packedXY[2 * slot + 1] = static_cast<std::int16_t>(offsetY);
-  return true;
-}
-
 int PatientList::nearest(int x, int y) const
 {
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!packed || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+  std::uint32_t point = 0;
+  if (!packed || !origin.pairOf(x, y, point))
     return scanPlain(x, y);
   // Slots are in list order: the first slot at the smallest distance wins.
-  const LaneQuery query{packedXY.data(), packedBlock.data(), static_cast<int>(packedBlock.size()),
-                        packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY)), 0};
+  const LaneQuery query{packedXY.data(), packedBlock.data(), static_cast<int>(packedBlock.size()), point, 0};
   std::int32_t distance = blockedLane;
   const int slot = scan(query, distance);
   return slot < 0 ? -1 : indexOfSlot[static_cast<std::size_t>(slot)];
@@ -96,7 +82,7 @@ void PatientList::moved(int index, int x, int y)
 {
   const int slot = slotOfIndex[static_cast<std::size_t>(index)];
   if (slot >= 0 && packed)
-    packed = place(static_cast<std::size_t>(slot), x, y);
+    packed = origin.store(&packedXY[2 * static_cast<std::size_t>(slot)], x, y);
 }
 
 void PatientList::erased(int index)

@@ -46,9 +46,7 @@ private:
   LaneScan scan = nullptr;
   // Whether every patient lies within the packed range of the origin.
   bool packed = false;
-  int originX = 0;
-  int originY = 0;
+  LaneOrigin origin;
 
-  bool place(std::size_t slot, int x, int y);
   int scanPlain(int x, int y) const;
 };

@@ -8,7 +8,6 @@ using namespace BWAPI;
 
 namespace
 {
-constexpr int healthScale = 256;
 constexpr int carrierCooldown = 19;
 constexpr int carrierRange = 256;
 constexpr int bunkerRange = 160;
@@ -154,10 +153,10 @@ SimUnit buildSimUnit(const UnitRecord& record, Position position, const UpgradeL
   unit.x = position.x;
   unit.y = position.y;
   unit.unitType = type;
-  unit.health = record.hitPoints * healthScale;
-  unit.shields = record.shields * healthScale;
-  unit.maxHealth = type.maxHitPoints() * healthScale;
-  unit.maxShields = type.maxShields() * healthScale;
+  unit.health = record.hitPoints * simHealthScale;
+  unit.shields = record.shields * simHealthScale;
+  unit.maxHealth = type.maxHitPoints() * simHealthScale;
+  unit.maxShields = type.maxShields() * simHealthScale;
   unit.flying = record.isFlying;
   unit.elevation = record.groundHeight;
   unit.unitSize = type.size();

@@ -9,6 +9,9 @@
 
 class UnitRecord;
 
+// Hit points and shields per whole point.
+constexpr int simHealthScale = 256;
+
 // A player's upgrade levels by upgrade type; a missing type counts as level 0.
 using UpgradeLevels = std::map<BWAPI::UpgradeType, int>;
 

@@ -4,7 +4,6 @@
 
 namespace
 {
-constexpr std::int32_t blocked = blockedLane;
 // Below this many units the plain scan, which needs no word of moves, is faster.
 constexpr std::size_t packingThreshold = 16;
 } // namespace
@@ -20,12 +19,11 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
                                                  [](const SimUnit& a, const SimUnit& b) { return a.x < b.x; });
   const auto [top, bottom] = std::minmax_element(side.begin(), side.end(),
                                                  [](const SimUnit& a, const SimUnit& b) { return a.y < b.y; });
-  originX = static_cast<int>((static_cast<std::int64_t>(left->x) + right->x) / 2);
-  originY = static_cast<int>((static_cast<std::int64_t>(top->y) + bottom->y) / 2);
+  origin = LaneOrigin::centreOf(left->x, right->x, top->y, bottom->y);
   const auto lanes = static_cast<std::size_t>(lanesFor(count));
   laneXY.assign(2 * lanes, 0);
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
-    blocks->assign(lanes, blocked);
+    blocks->assign(lanes, blockedLane);
   packed = true;
   for (int lane = 0; lane < count && packed; ++lane)
   {
@@ -37,20 +35,14 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 
 bool TargetIndex::place(int lane, int x, int y)
 {
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
-  if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
-    return false;
-  laneXY[2 * static_cast<std::size_t>(lane)] = static_cast<std::int16_t>(offsetX);
-  laneXY[2 * static_cast<std::size_t>(lane) + 1] = static_cast<std::int16_t>(offsetY);
-  return true;
+  return origin.store(&laneXY[2 * static_cast<std::size_t>(lane)], x, y);
 }
 
 void TargetIndex::setLayer(int lane, bool flying)
 {
   const auto at = static_cast<std::size_t>(lane);
-  airOnlyBlock[at] = flying ? 0 : blocked;
-  groundOnlyBlock[at] = flying ? blocked : 0;
+  airOnlyBlock[at] = flying ? 0 : blockedLane;
+  groundOnlyBlock[at] = flying ? blockedLane : 0;
   eitherBlock[at] = 0;
 }
 
@@ -59,7 +51,7 @@ void TargetIndex::clearLane(int lane)
   const auto at = static_cast<std::size_t>(lane);
   laneXY[2 * at] = 0;
   laneXY[2 * at + 1] = 0;
-  airOnlyBlock[at] = groundOnlyBlock[at] = eitherBlock[at] = blocked;
+  airOnlyBlock[at] = groundOnlyBlock[at] = eitherBlock[at] = blockedLane;
 }
 
 void TargetIndex::copyLane(int from, int to)
@@ -85,19 +77,17 @@ TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x,
 {
   if (!filter.hitsAir && !filter.hitsGround)
     return {};
-  const std::int64_t offsetX = static_cast<std::int64_t>(x) - originX;
-  const std::int64_t offsetY = static_cast<std::int64_t>(y) - originY;
   // The scan takes one minimum range: the other layer's is then either not
   // asked for or the same. No unit has two different ones.
   const bool bothLayers = filter.hitsAir && filter.hitsGround;
   const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
   const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
-  if (!oneMinRange || !inPackedRange(offsetX) || !inPackedRange(offsetY))
+  std::uint32_t point = 0;
+  if (!oneMinRange || !origin.pairOf(x, y, point))
     return scanForTarget(side, x, y, filter);
-  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count),
-                        packedPair(static_cast<int>(offsetX), static_cast<int>(offsetY)), minRange};
+  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
   TargetChoice best;
-  std::int32_t key = blocked;
+  std::int32_t key = blockedLane;
   best.index = (minRange > 0 ? scans.withMinRange : scans.plain)(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
@@ -138,7 +128,7 @@ void TargetIndex::appended(const SimUnit& unit)
   {
     laneXY.resize(2 * lanes, 0);
     for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
-      blocks->resize(lanes, blocked);
+      blocks->resize(lanes, blockedLane);
   }
   packed = place(lane, unit.x, unit.y);
   setLayer(lane, unit.flying);

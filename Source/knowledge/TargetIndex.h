@@ -92,8 +92,7 @@ private:
   // The kind chosen when the index was last rebuilt.
   LaneScans scans;
   bool packed = false;
-  int originX = 0;
-  int originY = 0;
+  LaneOrigin origin;
   // Live units; the lanes beyond, up to a multiple of sixteen, are blocked.
   int count = 0;
   // Per lane: the offset as interleaved x and y, and per kind of attacker
