@@ -32,6 +32,16 @@ int lowestBit(unsigned mask)
 #endif
 }
 
+// What a scan lifts out of the search: blocked lanes, those and lanes within
+// the minimum range, or nothing.
+enum class LaneMasking
+{
+  blocks,
+  withMinRange,
+  none
+};
+
+template <LaneMasking masking>
 int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
 {
   const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
@@ -43,7 +53,8 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
     const int dx = query.xy[2 * lane] - x;
     const int dy = query.xy[2 * lane + 1] - y;
     const std::int32_t key = dx * dx + dy * dy;
-    if (query.block[lane] == 0 && key >= query.minRange && key < best)
+    const bool counts = masking == LaneMasking::none || (query.block[lane] == 0 && key >= query.minRange);
+    if (counts && key < best)
     {
       best = key;
       found = lane;
@@ -64,18 +75,20 @@ __m128i load(const void* address)
   return _mm_loadu_si128(static_cast<const __m128i*>(address));
 }
 
-template <bool withMinRange>
+template <LaneMasking masking>
 __m128i keysOf(const LaneQuery& query, int lane, __m128i point, __m128i minRange)
 {
   const __m128i offset = _mm_sub_epi16(load(query.xy + 2 * lane), point);
   const __m128i distance = _mm_madd_epi16(offset, offset);
+  if (masking == LaneMasking::none)
+    return distance;
   __m128i key = _mm_or_si128(distance, load(query.block + lane));
-  if (withMinRange)
+  if (masking == LaneMasking::withMinRange)
     key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(minRange, distance), 1));
   return key;
 }
 
-template <bool withMinRange>
+template <LaneMasking masking>
 int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 {
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
@@ -84,8 +97,8 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
   __m128i high = low;
   for (int lane = 0; lane < query.lanes; lane += 8)
   {
-    low = minimum(low, keysOf<withMinRange>(query, lane, point, minRange));
-    high = minimum(high, keysOf<withMinRange>(query, lane + 4, point, minRange));
+    low = minimum(low, keysOf<masking>(query, lane, point, minRange));
+    high = minimum(high, keysOf<masking>(query, lane + 4, point, minRange));
   }
   __m128i smallest = minimum(low, high);
   smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -96,7 +109,7 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
   const __m128i wanted = _mm_set1_epi32(best);
   for (int lane = 0;; lane += 4)
   {
-    const __m128i at = _mm_cmpeq_epi32(keysOf<withMinRange>(query, lane, point, minRange), wanted);
+    const __m128i at = _mm_cmpeq_epi32(keysOf<masking>(query, lane, point, minRange), wanted);
     const int mask = _mm_movemask_ps(_mm_castsi128_ps(at));
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
@@ -105,19 +118,21 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 #endif
 
 #ifdef QUORL_LANES_AVX2
-template <bool withMinRange>
+template <LaneMasking masking>
 QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i point, __m256i minRange)
 {
   const __m256i offset =
     _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.xy + 2 * lane)), point);
   const __m256i distance = _mm256_madd_epi16(offset, offset);
+  if (masking == LaneMasking::none)
+    return distance;
   __m256i key = _mm256_or_si256(distance, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.block + lane)));
-  if (withMinRange)
+  if (masking == LaneMasking::withMinRange)
     key = _mm256_or_si256(key, _mm256_srli_epi32(_mm256_cmpgt_epi32(minRange, distance), 1));
   return key;
 }
 
-template <bool withMinRange>
+template <LaneMasking masking>
 QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
 {
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
@@ -126,8 +141,8 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   __m256i high = low;
   for (int lane = 0; lane < query.lanes; lane += 16)
   {
-    low = _mm256_min_epi32(low, keysOf8<withMinRange>(query, lane, point, minRange));
-    high = _mm256_min_epi32(high, keysOf8<withMinRange>(query, lane + 8, point, minRange));
+    low = _mm256_min_epi32(low, keysOf8<masking>(query, lane, point, minRange));
+    high = _mm256_min_epi32(high, keysOf8<masking>(query, lane + 8, point, minRange));
   }
   const __m256i both = _mm256_min_epi32(low, high);
   __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
@@ -139,7 +154,7 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   const __m256i wanted = _mm256_set1_epi32(best);
   for (int lane = 0;; lane += 8)
   {
-    const __m256i at = _mm256_cmpeq_epi32(keysOf8<withMinRange>(query, lane, point, minRange), wanted);
+    const __m256i at = _mm256_cmpeq_epi32(keysOf8<masking>(query, lane, point, minRange), wanted);
     const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(at));
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
@@ -168,14 +183,17 @@ LaneScans scansOf(LaneScanKind kind)
   {
 #ifdef QUORL_LANES_AVX2
   case LaneScanKind::avx2:
-    return {scanAvx2Lanes<false>, scanAvx2Lanes<true>};
+    return {scanAvx2Lanes<LaneMasking::blocks>, scanAvx2Lanes<LaneMasking::withMinRange>,
+            scanAvx2Lanes<LaneMasking::none>};
 #endif
 #ifdef QUORL_LANES_SSE2
   case LaneScanKind::sse2:
-    return {scanSse2Lanes<false>, scanSse2Lanes<true>};
+    return {scanSse2Lanes<LaneMasking::blocks>, scanSse2Lanes<LaneMasking::withMinRange>,
+            scanSse2Lanes<LaneMasking::none>};
 #endif
   default:
-    return {scanPlainLanes, scanPlainLanes};
+    return {scanPlainLanes<LaneMasking::blocks>, scanPlainLanes<LaneMasking::blocks>,
+            scanPlainLanes<LaneMasking::none>};
   }
 }
 

@@ -25,12 +25,31 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
     blocks->assign(lanes, blockedLane);
   packed = true;
+  flyers = 0;
   for (int lane = 0; lane < count && packed; ++lane)
   {
     const SimUnit& unit = side[static_cast<std::size_t>(lane)];
     packed = place(lane, unit.x, unit.y);
     setLayer(lane, unit.flying);
   }
+  padFromLast();
+}
+
+void TargetIndex::padFromLast()
+{
+  if (count == 0)
+    return;
+  const auto last = static_cast<std::size_t>(count - 1);
+  for (auto lane = last + 1; lane < static_cast<std::size_t>(lanesFor(count)); ++lane)
+  {
+    laneXY[2 * lane] = laneXY[2 * last];
+    laneXY[2 * lane + 1] = laneXY[2 * last + 1];
+  }
+}
+
+bool TargetIndex::isFlyer(int lane) const
+{
+  return airOnlyBlock[static_cast<std::size_t>(lane)] == 0;
 }
 
 bool TargetIndex::place(int lane, int x, int y)
@@ -41,6 +60,7 @@ bool TargetIndex::place(int lane, int x, int y)
 void TargetIndex::setLayer(int lane, bool flying)
 {
   const auto at = static_cast<std::size_t>(lane);
+  flyers += flying ? 1 : 0;
   airOnlyBlock[at] = flying ? 0 : blockedLane;
   groundOnlyBlock[at] = flying ? blockedLane : 0;
   eitherBlock[at] = 0;
@@ -88,34 +108,43 @@ TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x,
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
   TargetChoice best;
   std::int32_t key = blockedLane;
-  best.index = (minRange > 0 ? scans.withMinRange : scans.plain)(query, key);
+  const bool everyUnitCounts = (filter.hitsAir || flyers == 0) && (filter.hitsGround || flyers == count);
+  const LaneScan scan = minRange > 0 ? scans.withMinRange : everyUnitCounts ? scans.unmasked : scans.plain;
+  best.index = scan(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
 }
 
 void TargetIndex::moved(int index, int x, int y)
 {
-  if (packed)
-    packed = place(index, x, y);
+  if (!packed)
+    return;
+  packed = place(index, x, y);
+  if (index == count - 1)
+    padFromLast();
 }
 
 void TargetIndex::removedBySwap(int index)
 {
   if (!packed)
     return;
+  flyers -= isFlyer(index) ? 1 : 0;
   const int last = --count;
   if (index != last)
     copyLane(last, index);
   clearLane(last);
+  padFromLast();
 }
 
 void TargetIndex::erased(int index)
 {
   if (!packed)
     return;
+  flyers -= isFlyer(index) ? 1 : 0;
   for (int lane = index; lane + 1 < count; ++lane)
     copyLane(lane + 1, lane);
   clearLane(--count);
+  padFromLast();
 }
 
 void TargetIndex::appended(const SimUnit& unit)
@@ -132,4 +161,5 @@ void TargetIndex::appended(const SimUnit& unit)
   }
   packed = place(lane, unit.x, unit.y);
   setLayer(lane, unit.flying);
+  padFromLast();
 }

@@ -93,8 +93,10 @@ private:
   LaneScans scans;
   bool packed = false;
   LaneOrigin origin;
-  // Live units; the lanes beyond, up to a multiple of sixteen, are blocked.
+  // Live units; the lanes beyond, up to a multiple of sixteen, are blocked
+  // and repeat the last unit's offset.
   int count = 0;
+  int flyers = 0;
   // Per lane: the offset as interleaved x and y, and per kind of attacker
   // (air only, ground only, both) a mask that is all but the sign bit for a
   // unit it cannot pick or an empty lane, 0 otherwise.
@@ -107,6 +109,8 @@ private:
   bool place(int lane, int x, int y);
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
+  void padFromLast();
+  bool isFlyer(int lane) const;
   void copyLane(int from, int to);
   const std::int32_t* blocksFor(const TargetFilter& filter) const;
 };

@@ -1,11 +1,13 @@
 // The packed lane scans against what a scan in order answers, for every way
 // the machine can run them: ties, blocked lanes, minimum ranges, and lane
-// counts of one and of several groups.
+// counts of one and of several groups. Where every point counts, the scan
+// that reads no masks must agree.
 
 #include "knowledge/LaneScan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,21 +30,35 @@ struct ScanCase
   std::int32_t distance;
 };
 
-int scan(LaneScanKind kind, const ScanCase& test, std::int32_t& distance)
+bool everyPointCounts(const ScanCase& test)
+{
+  for (const Point& point : test.points)
+    if (point.blocked)
+      return false;
+  return test.minRange == 0;
+}
+
+// The case's scan, or with `unmasked` the scan that reads no masks; the
+// padding lanes repeat the last point, as that scan needs.
+int scan(LaneScanKind kind, const ScanCase& test, bool unmasked, std::int32_t& distance)
 {
   const int lanes = lanesFor(static_cast<int>(test.points.size()));
   std::vector<std::int16_t> xy(2 * static_cast<std::size_t>(lanes), 0);
   std::vector<std::int32_t> block(static_cast<std::size_t>(lanes), blockedLane);
-  for (std::size_t i = 0; i < test.points.size(); ++i)
+  for (std::size_t lane = 0; lane < static_cast<std::size_t>(lanes); ++lane)
   {
-    xy[2 * i] = static_cast<std::int16_t>(test.points[i].x);
-    xy[2 * i + 1] = static_cast<std::int16_t>(test.points[i].y);
-    block[i] = test.points[i].blocked ? blockedLane : 0;
+    const Point& point = test.points[std::min(lane, test.points.size() - 1)];
+    xy[2 * lane] = static_cast<std::int16_t>(point.x);
+    xy[2 * lane + 1] = static_cast<std::int16_t>(point.y);
+    if (lane < test.points.size())
+      block[lane] = point.blocked ? blockedLane : 0;
   }
   useLaneScan(kind);
   const LaneScans scans = chosenLaneScans();
   useLaneScan(availableLaneScans().back());
   const LaneQuery query{xy.data(), block.data(), lanes, packedPair(test.from.x, test.from.y), test.minRange};
+  if (unmasked)
+    return scans.unmasked(query, distance);
   return (test.minRange > 0 ? scans.withMinRange : scans.plain)(query, distance);
 }
 
@@ -71,20 +87,25 @@ TEST(LaneScan, EveryKindFindsTheFirstNearestLane)
     {"inside the minimum range", {{3, 0}, {10, 0}, {6, 0}}, {0, 0}, 36, 2, 36},
     {"all inside the minimum range", {{3, 0}, {4, 0}}, {0, 0}, 100, -1, 0},
     {"the last lane of many", withNearAt(ring(48, 1000, 1000), 47, {-2, -2}), {0, 0}, 0, 47, 8},
+    {"the last point before the padding", withNearAt(ring(20, 500, 500), 19, {1, 1}), {0, 0}, 0, 19, 2},
     {"the packed range's far corners", {{16383, 16383}, {-16383, -16383}}, {-16383, -16383}, 0, 1, 0},
     {"the widest distance", {{16383, 16383}}, {-16383, -16383}, 0, 0, 2 * 32766 * 32766},
   };
   for (const LaneScanKind kind : availableLaneScans())
     for (const ScanCase& test : cases)
-    {
-      SCOPED_TRACE(std::string(test.name) + ", kind " + std::to_string(static_cast<int>(kind)));
-      std::int32_t distance = -1;
-      const int lane = scan(kind, test, distance);
-      EXPECT_EQ(lane, test.lane);
-      if (test.lane >= 0)
+      for (const bool unmasked : {false, true})
       {
-        EXPECT_EQ(distance, test.distance);
+        if (unmasked && !everyPointCounts(test))
+          continue;
+        SCOPED_TRACE(std::string(test.name) + ", kind " + std::to_string(static_cast<int>(kind)) +
+                     (unmasked ? ", unmasked" : ""));
+        std::int32_t distance = -1;
+        const int lane = scan(kind, test, unmasked, distance);
+        EXPECT_EQ(lane, test.lane);
+        if (test.lane >= 0)
+        {
+          EXPECT_EQ(distance, test.distance);
+        }
       }
-    }
 }
 } // namespace
