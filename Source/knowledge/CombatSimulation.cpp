@@ -314,11 +314,12 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
 // Inlined into both callers: it is a large share of every unit's turn.
 QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
 {
-  const TargetFilter filter = targetFilterOf(unit);
-  const bool reachable = (filter.hitsAir && enemy.roster.layerCount(true) > 0) ||
-                         (filter.hitsGround && enemy.roster.layerCount(false) > 0);
-  if (!reachable)
+  TargetFilter filter = targetFilterOf(unit);
+  const bool flyersPresent = enemy.roster.layerCount(true) > 0;
+  const bool groundPresent = enemy.roster.layerCount(false) > 0;
+  if (!(filter.hitsAir && flyersPresent) && !(filter.hitsGround && groundPresent))
     return {};
+  filter.hitsEveryLayerPresent = (filter.hitsAir || !flyersPresent) && (filter.hitsGround || !groundPresent);
   return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
 }
 

@@ -25,7 +25,6 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
     blocks->assign(lanes, blockedLane);
   packed = true;
-  flyers = 0;
   for (int lane = 0; lane < count && packed; ++lane)
   {
     const SimUnit& unit = side[static_cast<std::size_t>(lane)];
@@ -47,11 +46,6 @@ void TargetIndex::padFromLast()
   }
 }
 
-bool TargetIndex::isFlyer(int lane) const
-{
-  return airOnlyBlock[static_cast<std::size_t>(lane)] == 0;
-}
-
 bool TargetIndex::place(int lane, int x, int y)
 {
   return origin.store(&laneXY[2 * static_cast<std::size_t>(lane)], x, y);
@@ -60,7 +54,6 @@ bool TargetIndex::place(int lane, int x, int y)
 void TargetIndex::setLayer(int lane, bool flying)
 {
   const auto at = static_cast<std::size_t>(lane);
-  flyers += flying ? 1 : 0;
   airOnlyBlock[at] = flying ? 0 : blockedLane;
   groundOnlyBlock[at] = flying ? blockedLane : 0;
   eitherBlock[at] = 0;
@@ -108,8 +101,9 @@ TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x,
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
   TargetChoice best;
   std::int32_t key = blockedLane;
-  const bool everyUnitCounts = (filter.hitsAir || flyers == 0) && (filter.hitsGround || flyers == count);
-  const LaneScan scan = minRange > 0 ? scans.withMinRange : everyUnitCounts ? scans.unmasked : scans.plain;
+  const LaneScan scan = minRange > 0                    ? scans.withMinRange
+                        : filter.hitsEveryLayerPresent ? scans.unmasked
+                                                       : scans.plain;
   best.index = scan(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
@@ -128,7 +122,6 @@ void TargetIndex::removedBySwap(int index)
 {
   if (!packed)
     return;
-  flyers -= isFlyer(index) ? 1 : 0;
   const int last = --count;
   if (index != last)
     copyLane(last, index);
@@ -140,7 +133,6 @@ void TargetIndex::erased(int index)
 {
   if (!packed)
     return;
-  flyers -= isFlyer(index) ? 1 : 0;
   for (int lane = index; lane + 1 < count; ++lane)
     copyLane(lane + 1, lane);
   clearLane(--count);

@@ -25,6 +25,9 @@ struct TargetFilter
   int airMinRange = 0;
   bool hitsGround = false;
   int groundMinRange = 0;
+  // Set by a caller that knows the side holds no unit of a layer the
+  // attacker cannot hit: the search then need not read the layer masks.
+  bool hitsEveryLayerPresent = false;
 };
 
 struct TargetChoice
@@ -96,7 +99,6 @@ private:
   // Live units; the lanes beyond, up to a multiple of sixteen, are blocked
   // and repeat the last unit's offset.
   int count = 0;
-  int flyers = 0;
   // Per lane: the offset as interleaved x and y, and per kind of attacker
   // (air only, ground only, both) a mask that is all but the sign bit for a
   // unit it cannot pick or an empty lane, 0 otherwise.
@@ -110,7 +112,6 @@ private:
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
   void padFromLast();
-  bool isFlyer(int lane) const;
   void copyLane(int from, int to);
   const std::int32_t* blocksFor(const TargetFilter& filter) const;
 };
