@@ -132,25 +132,31 @@ QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i po
   return key;
 }
 
+QUORL_AVX2_FUNCTION __m128i smallestOf8(__m256i keys)
+{
+  __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(keys), _mm256_extracti128_si256(keys, 1));
+  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+  return _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+}
+
+// Keeps, per position, the smallest key and the first lane that had it:
+// a lane replaces the kept one only when strictly nearer.
+QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& at, __m256i keys, __m256i lanes)
+{
+  const __m256i nearer = _mm256_cmpgt_epi32(smallest, keys);
+  smallest = _mm256_min_epi32(smallest, keys);
+  at = _mm256_blendv_epi8(at, lanes, nearer);
+}
+
+// Few lanes are measured again to find the first at the smallest key; many
+// are cheaper to follow lane by lane while measuring.
+constexpr int followedLanes = 128;
+
 template <LaneMasking masking>
-QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
+QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, std::int32_t best)
 {
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
   const __m256i minRange = _mm256_set1_epi32(query.minRange);
-  __m256i low = _mm256_set1_epi32(blockedLane);
-  __m256i high = low;
-  for (int lane = 0; lane < query.lanes; lane += 16)
-  {
-    low = _mm256_min_epi32(low, keysOf8<masking>(query, lane, point, minRange));
-    high = _mm256_min_epi32(high, keysOf8<masking>(query, lane + 8, point, minRange));
-  }
-  const __m256i both = _mm256_min_epi32(low, high);
-  __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
-  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  best = _mm_cvtsi128_si32(smallest);
-  if (best == blockedLane)
-    return -1;
   const __m256i wanted = _mm256_set1_epi32(best);
   for (int lane = 0;; lane += 8)
   {
@@ -159,6 +165,46 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
   }
+}
+
+template <LaneMasking masking>
+QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
+{
+  const bool follow = query.lanes >= followedLanes;
+  const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
+  const __m256i minRange = _mm256_set1_epi32(query.minRange);
+  const __m256i blocked = _mm256_set1_epi32(blockedLane);
+  const __m256i stride = _mm256_set1_epi32(16);
+  __m256i low = blocked;
+  __m256i high = blocked;
+  __m256i lowAt = blocked;
+  __m256i highAt = blocked;
+  __m256i lowLanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i highLanes = _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15);
+  if (follow)
+    for (int lane = 0; lane < query.lanes; lane += 16)
+    {
+      keepNearer(low, lowAt, keysOf8<masking>(query, lane, point, minRange), lowLanes);
+      keepNearer(high, highAt, keysOf8<masking>(query, lane + 8, point, minRange), highLanes);
+      lowLanes = _mm256_add_epi32(lowLanes, stride);
+      highLanes = _mm256_add_epi32(highLanes, stride);
+    }
+  else
+    for (int lane = 0; lane < query.lanes; lane += 16)
+    {
+      low = _mm256_min_epi32(low, keysOf8<masking>(query, lane, point, minRange));
+      high = _mm256_min_epi32(high, keysOf8<masking>(query, lane + 8, point, minRange));
+    }
+  best = _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(low, high)));
+  if (best == blockedLane)
+    return -1;
+  if (!follow)
+    return firstAvx2LaneAt<masking>(query, best);
+  // Of the positions that hold the smallest key, the lowest lane.
+  const __m256i wanted = _mm256_set1_epi32(best);
+  const __m256i lowFirst = _mm256_blendv_epi8(blocked, lowAt, _mm256_cmpeq_epi32(low, wanted));
+  const __m256i highFirst = _mm256_blendv_epi8(blocked, highAt, _mm256_cmpeq_epi32(high, wanted));
+  return _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(lowFirst, highFirst)));
 }
 
 bool hasAvx2()
