@@ -139,13 +139,13 @@ QUORL_AVX2_FUNCTION __m128i smallestOf8(__m256i keys)
   return _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
 }
 
-// Keeps, per position, the smallest key and the first lane that had it:
-// a lane replaces the kept one only when strictly nearer.
-QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& at, __m256i keys, __m256i lanes)
+// Keeps, per position, the smallest key and where it was first seen: a key
+// replaces the kept one only when strictly nearer.
+QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& seenAt, __m256i keys, __m256i now)
 {
   const __m256i nearer = _mm256_cmpgt_epi32(smallest, keys);
   smallest = _mm256_min_epi32(smallest, keys);
-  at = _mm256_blendv_epi8(at, lanes, nearer);
+  seenAt = _mm256_blendv_epi8(seenAt, now, nearer);
 }
 
 // Few lanes are measured again to find the first at the smallest key; many
@@ -174,20 +174,19 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
   const __m256i minRange = _mm256_set1_epi32(query.minRange);
   const __m256i blocked = _mm256_set1_epi32(blockedLane);
-  const __m256i stride = _mm256_set1_epi32(16);
   __m256i low = blocked;
   __m256i high = blocked;
-  __m256i lowAt = blocked;
-  __m256i highAt = blocked;
-  __m256i lowLanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i highLanes = _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15);
+  // Per position, the group of sixteen lanes in which its key was kept.
+  __m256i lowGroup = blocked;
+  __m256i highGroup = blocked;
+  __m256i group = _mm256_setzero_si256();
+  const __m256i nextGroup = _mm256_set1_epi32(1);
   if (follow)
     for (int lane = 0; lane < query.lanes; lane += 16)
     {
-      keepNearer(low, lowAt, keysOf8<masking>(query, lane, point, minRange), lowLanes);
-      keepNearer(high, highAt, keysOf8<masking>(query, lane + 8, point, minRange), highLanes);
-      lowLanes = _mm256_add_epi32(lowLanes, stride);
-      highLanes = _mm256_add_epi32(highLanes, stride);
+      keepNearer(low, lowGroup, keysOf8<masking>(query, lane, point, minRange), group);
+      keepNearer(high, highGroup, keysOf8<masking>(query, lane + 8, point, minRange), group);
+      group = _mm256_add_epi32(group, nextGroup);
     }
   else
     for (int lane = 0; lane < query.lanes; lane += 16)
@@ -202,8 +201,11 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
     return firstAvx2LaneAt<masking>(query, best);
   // Of the positions that hold the smallest key, the lowest lane.
   const __m256i wanted = _mm256_set1_epi32(best);
-  const __m256i lowFirst = _mm256_blendv_epi8(blocked, lowAt, _mm256_cmpeq_epi32(low, wanted));
-  const __m256i highFirst = _mm256_blendv_epi8(blocked, highAt, _mm256_cmpeq_epi32(high, wanted));
+  const __m256i lowLanes = _mm256_add_epi32(_mm256_slli_epi32(lowGroup, 4), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i highLanes =
+    _mm256_add_epi32(_mm256_slli_epi32(highGroup, 4), _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15));
+  const __m256i lowFirst = _mm256_blendv_epi8(blocked, lowLanes, _mm256_cmpeq_epi32(low, wanted));
+  const __m256i highFirst = _mm256_blendv_epi8(blocked, highLanes, _mm256_cmpeq_epi32(high, wanted));
   return _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(lowFirst, highFirst)));
 }
 
