@@ -63,6 +63,10 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
   return found;
 }
 
+// Few lanes are measured again to find the first at the smallest key; many
+// are cheaper to follow lane by lane while measuring.
+constexpr int followedLanes = 128;
+
 #ifdef QUORL_LANES_SSE2
 __m128i minimum(__m128i a, __m128i b)
 {
@@ -88,24 +92,31 @@ __m128i keysOf(const LaneQuery& query, int lane, __m128i point, __m128i minRange
   return key;
 }
 
+__m128i select(__m128i mask, __m128i chosen, __m128i otherwise)
+{
+  return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, otherwise));
+}
+
+// As keepNearer for eight lanes.
+void keepNearer4(__m128i& smallest, __m128i& seenAt, __m128i keys, __m128i now)
+{
+  const __m128i nearer = _mm_cmpgt_epi32(smallest, keys);
+  smallest = select(nearer, keys, smallest);
+  seenAt = select(nearer, now, seenAt);
+}
+
+std::int32_t smallestOf4(__m128i keys)
+{
+  keys = minimum(keys, _mm_shuffle_epi32(keys, _MM_SHUFFLE(1, 0, 3, 2)));
+  keys = minimum(keys, _mm_shuffle_epi32(keys, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(keys);
+}
+
 template <LaneMasking masking>
-int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
+int firstSse2LaneAt(const LaneQuery& query, std::int32_t best)
 {
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
   const __m128i minRange = _mm_set1_epi32(query.minRange);
-  __m128i low = _mm_set1_epi32(blockedLane);
-  __m128i high = low;
-  for (int lane = 0; lane < query.lanes; lane += 8)
-  {
-    low = minimum(low, keysOf<masking>(query, lane, point, minRange));
-    high = minimum(high, keysOf<masking>(query, lane + 4, point, minRange));
-  }
-  __m128i smallest = minimum(low, high);
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
-  smallest = minimum(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
-  best = _mm_cvtsi128_si32(smallest);
-  if (best == blockedLane)
-    return -1;
   const __m128i wanted = _mm_set1_epi32(best);
   for (int lane = 0;; lane += 4)
   {
@@ -114,6 +125,46 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
     if (mask != 0)
       return lane + lowestBit(static_cast<unsigned>(mask));
   }
+}
+
+template <LaneMasking masking>
+int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
+{
+  const bool follow = query.lanes >= followedLanes;
+  const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
+  const __m128i minRange = _mm_set1_epi32(query.minRange);
+  const __m128i blocked = _mm_set1_epi32(blockedLane);
+  __m128i low = blocked;
+  __m128i high = blocked;
+  // Per position, the group of eight lanes in which its key was kept.
+  __m128i lowGroup = blocked;
+  __m128i highGroup = blocked;
+  __m128i group = _mm_setzero_si128();
+  const __m128i nextGroup = _mm_set1_epi32(1);
+  if (follow)
+    for (int lane = 0; lane < query.lanes; lane += 8)
+    {
+      keepNearer4(low, lowGroup, keysOf<masking>(query, lane, point, minRange), group);
+      keepNearer4(high, highGroup, keysOf<masking>(query, lane + 4, point, minRange), group);
+      group = _mm_add_epi32(group, nextGroup);
+    }
+  else
+    for (int lane = 0; lane < query.lanes; lane += 8)
+    {
+      low = minimum(low, keysOf<masking>(query, lane, point, minRange));
+      high = minimum(high, keysOf<masking>(query, lane + 4, point, minRange));
+    }
+  best = smallestOf4(minimum(low, high));
+  if (best == blockedLane)
+    return -1;
+  if (!follow)
+    return firstSse2LaneAt<masking>(query, best);
+  const __m128i wanted = _mm_set1_epi32(best);
+  const __m128i lowLanes = _mm_add_epi32(_mm_slli_epi32(lowGroup, 3), _mm_setr_epi32(0, 1, 2, 3));
+  const __m128i highLanes = _mm_add_epi32(_mm_slli_epi32(highGroup, 3), _mm_setr_epi32(4, 5, 6, 7));
+  const __m128i lowFirst = select(_mm_cmpeq_epi32(low, wanted), lowLanes, blocked);
+  const __m128i highFirst = select(_mm_cmpeq_epi32(high, wanted), highLanes, blocked);
+  return smallestOf4(minimum(lowFirst, highFirst));
 }
 #endif
 
@@ -147,10 +198,6 @@ QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& seenAt, __m256i 
   smallest = _mm256_min_epi32(smallest, keys);
   seenAt = _mm256_blendv_epi8(seenAt, now, nearer);
 }
-
-// Few lanes are measured again to find the first at the smallest key; many
-// are cheaper to follow lane by lane while measuring.
-constexpr int followedLanes = 128;
 
 template <LaneMasking masking>
 QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, std::int32_t best)
