@@ -97,7 +97,8 @@ __m128i select(__m128i mask, __m128i chosen, __m128i otherwise)
   return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, otherwise));
 }
 
-// As keepNearer for eight lanes.
+// Keeps, per position, the smallest key and where it was first seen: a key
+// replaces the kept one only when strictly nearer.
 void keepNearer4(__m128i& smallest, __m128i& seenAt, __m128i keys, __m128i now)
 {
   const __m128i nearer = _mm_cmpgt_epi32(smallest, keys);
@@ -190,8 +191,7 @@ QUORL_AVX2_FUNCTION __m128i smallestOf8(__m256i keys)
   return _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
 }
 
-// Keeps, per position, the smallest key and where it was first seen: a key
-// replaces the kept one only when strictly nearer.
+// As keepNearer4, eight lanes at a time.
 QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& seenAt, __m256i keys, __m256i now)
 {
   const __m256i nearer = _mm256_cmpgt_epi32(smallest, keys);
