@@ -30,7 +30,6 @@ constexpr int medicHeal = 150;
 constexpr int marineHitPoints = 40;
 // Frames over which hasProjectedLoss spreads the stock value.
 constexpr int projectionFrames = 96;
-constexpr std::size_t patientListThreshold = 32;
 
 TargetFilter targetFilterOf(const SimUnit& unit)
 {
@@ -119,29 +118,6 @@ SimUnit marineFrom(const SimUnit& bunker)
   marine.armor = 0;
   marine.health = marine.maxHealth = marineHitPoints * simHealthScale;
   return marine;
-}
-
-// The side's organic wounded unit not yet healed nearest to the medic, the
-// first of equally near ones; -1 for none.
-int nearestPatient(const std::vector<SimUnit>& side, const SimUnit& medic)
-{
-  int found = -1;
-  std::int64_t closest = 0;
-  for (std::size_t i = 0; i < side.size(); ++i)
-  {
-    const SimUnit& unit = side[i];
-    if (!unit.isOrganic || unit.health >= unit.maxHealth || unit.healedThisStep)
-      continue;
-    const std::int64_t dx = unit.x - medic.x;
-    const std::int64_t dy = unit.y - medic.y;
-    const std::int64_t distance = dx * dx + dy * dy;
-    if (found < 0 || distance < closest)
-    {
-      found = static_cast<int>(i);
-      closest = distance;
-    }
-  }
-  return found;
 }
 
 // Half the world state's start spacing (integer division), as the frame
@@ -254,6 +230,10 @@ void CombatSimulation::begin()
   indexB.rebuild(sideB);
   rosterA.start(sideA, 0);
   rosterB.start(sideB, 0);
+  if (rosterA.hasMedics())
+    indexA.trackPatients(sideA);
+  if (rosterB.hasMedics())
+    indexB.trackPatients(sideB);
 }
 
 void CombatSimulation::finish(int steps)
@@ -267,17 +247,23 @@ void CombatSimulation::advance(int step)
   now = step;
   playSide({sideA, indexA, rosterA}, {sideB, indexB, rosterB});
   playSide({sideB, indexB, rosterB}, {sideA, indexA, rosterA});
-  rosterA.endStep(sideA);
-  rosterB.endStep(sideB);
+  closeStep({sideA, indexA, rosterA});
+  closeStep({sideB, indexB, rosterB});
+}
+
+void CombatSimulation::closeStep(const Party& side)
+{
+  if (!side.roster.hasMedics())
+    return;
+  const bool marksCleared = side.index.closeStep(side.units);
+  side.roster.endStep(side.units, !marksCleared);
+  if (side.roster.recoversEveryStep())
+    side.index.refreshPatients(side.units);
 }
 
 void CombatSimulation::playSide(const Party& own, const Party& enemy)
 {
-  // A few units are searched faster in place than listed first.
-  const bool listed = own.roster.hasMedics() && own.units.size() >= patientListThreshold;
-  if (listed)
-    patients.list(own.units);
-  const bool followMoves = listed || own.index.followsMoves();
+  const bool followMoves = own.index.followsMoves();
   for (std::size_t i = own.roster.nextActing(0, now, changed); i < own.units.size();
        i = own.roster.nextActing(i, now, changed))
   {
@@ -292,21 +278,15 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
         own.units.erase(own.units.begin() + static_cast<std::ptrdiff_t>(i));
         own.index.erased(static_cast<int>(i));
         own.roster.erased(i);
-        if (listed)
-          patients.erased(static_cast<int>(i));
         continue;
       }
     }
     else if (role == SimRole::medic)
-      heal(unit, own.units, listed);
+      heal(unit, own);
     else
       attack(unit, i, own.roster, enemy);
     if (followMoves && (unit.x != x || unit.y != y))
-    {
       own.index.moved(static_cast<int>(i), unit.x, unit.y);
-      if (listed)
-        patients.moved(static_cast<int>(i), unit.x, unit.y);
-    }
     ++i;
   }
 }
@@ -359,6 +339,8 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
   roster.attacked(index, now, cooldownAfterHit(unit, target));
   if (target.health < 1)
     removeEnemy(enemy, choice.index);
+  else
+    enemy.index.healthChanged(choice.index, target);
   changed = true;
 }
 
@@ -375,24 +357,25 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, const Party& enemy)
     hit(unit, target);
     if (target.health < 1)
       removeEnemy(enemy, choice.index);
+    else
+      enemy.index.healthChanged(choice.index, target);
     return true;
   }
   moveToward(unit, target, choice.distance);
   return false;
 }
 
-void CombatSimulation::heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed)
+void CombatSimulation::heal(SimUnit& medic, const Party& own)
 {
-  const int index = listed ? patients.nearest(medic.x, medic.y) : nearestPatient(own, medic);
+  const int index = own.index.nearestPatient(own.units, medic.x, medic.y);
   if (index < 0)
     return;
-  SimUnit& patient = own[static_cast<std::size_t>(index)];
+  SimUnit& patient = own.units[static_cast<std::size_t>(index)];
   medic.x = patient.x;
   medic.y = patient.y;
   patient.health = std::min(patient.health + medicHeal, patient.maxHealth);
   patient.healedThisStep = true;
-  if (listed)
-    patients.close(index);
+  own.index.healed(index, patient);
   changed = true;
 }
 

@@ -5,7 +5,6 @@
 // end goes back into its record as projectedValue. Deterministic: placement
 // jitter comes from a generator reseeded for every unit.
 
-#include "knowledge/PatientList.h"
 #include "knowledge/SideRoster.h"
 #include "knowledge/SimUnit.h"
 #include "knowledge/TargetIndex.h"
@@ -69,7 +68,6 @@ private:
   TargetIndex indexB;
   SideRoster rosterA;
   SideRoster rosterB;
-  PatientList patients;
   // The step being played, counted from the start of the run.
   int now = 0;
 
@@ -77,12 +75,13 @@ private:
   // Writes what the rosters deferred back into the units.
   void finish(int steps);
   void advance(int step);
+  void closeStep(const Party& side);
   void playSide(const Party& own, const Party& enemy);
   TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
   // For a unit whose cooldown has run out.
   void attack(SimUnit& unit, std::size_t index, SideRoster& roster, const Party& enemy);
   bool suicideAttack(SimUnit& unit, const Party& enemy);
-  void heal(SimUnit& medic, std::vector<SimUnit>& own, bool listed);
+  void heal(SimUnit& medic, const Party& own);
   void removeEnemy(const Party& enemy, int index);
 };
 

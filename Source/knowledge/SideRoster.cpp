@@ -73,13 +73,14 @@ void SideRoster::bringUp(SimUnit& unit, std::size_t index, int step)
   clock.recoveredAt = step;
 }
 
-void SideRoster::endStep(std::vector<SimUnit>& side)
+void SideRoster::endStep(std::vector<SimUnit>& side, bool clearMarks)
 {
-  if (!medics)
+  if (!medics || !(eager || clearMarks))
     return;
   for (std::size_t i = 0; i < side.size(); ++i)
   {
-    side[i].healedThisStep = false;
+    if (clearMarks)
+      side[i].healedThisStep = false;
     if (eager)
       recover(side[i], clocks[i].recovery, 1);
   }

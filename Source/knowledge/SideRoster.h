@@ -42,8 +42,8 @@ public:
   // or changed.
   void bringUp(SimUnit& unit, std::size_t index, int step);
   // End of a step: recovery of the side's units that cannot be deferred, and
-  // the medics' marks cleared.
-  void endStep(std::vector<SimUnit>& side);
+  // the medics' marks cleared when asked.
+  void endStep(std::vector<SimUnit>& side, bool clearMarks);
   // Writes cooldowns, health and shields as they stand at the step.
   void finish(std::vector<SimUnit>& side, int step);
 
@@ -56,6 +56,8 @@ public:
   void replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step);
 
   bool hasMedics() const { return medics; }
+  // Whether endStep changes the health or shields of the side's units.
+  bool recoversEveryStep() const { return eager; }
   SimRole roleOf(std::size_t index) const { return clocks[index].role; }
   // Live units of the layer.
   int layerCount(bool flying) const { return flying ? flyerCount : groundCount; }

@@ -13,6 +13,7 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   scans = chosenLaneScans();
   count = static_cast<int>(side.size());
   packed = false;
+  patientsTracked = false;
   if (side.size() < packingThreshold)
     return;
   const auto [left, right] = std::minmax_element(side.begin(), side.end(),
@@ -32,6 +33,59 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
     setLayer(lane, unit.flying);
   }
   padFromLast();
+}
+
+void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
+{
+  patientsTracked = packed;
+  if (!patientsTracked)
+    return;
+  patientBlock.assign(laneXY.size() / 2, blockedLane);
+  healedLanes.clear();
+  for (int lane = 0; lane < count; ++lane)
+    if (side[static_cast<std::size_t>(lane)].healedThisStep)
+      healedLanes.push_back(lane);
+  refreshPatients(side);
+}
+
+void TargetIndex::healed(int index, const SimUnit& unit)
+{
+  if (!patientsTracked)
+    return;
+  healthChanged(index, unit);
+  healedLanes.push_back(index);
+}
+
+bool TargetIndex::closeStep(std::vector<SimUnit>& side)
+{
+  if (!patientsTracked)
+    return false;
+  for (const int lane : healedLanes)
+  {
+    SimUnit& unit = side[static_cast<std::size_t>(lane)];
+    unit.healedThisStep = false;
+    healthChanged(lane, unit);
+  }
+  healedLanes.clear();
+  return true;
+}
+
+void TargetIndex::refreshPatients(const std::vector<SimUnit>& side)
+{
+  if (!patientsTracked)
+    return;
+  for (int lane = 0; lane < count; ++lane)
+    healthChanged(lane, side[static_cast<std::size_t>(lane)]);
+}
+
+int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) const
+{
+  std::uint32_t point = 0;
+  if (!patientsTracked || !origin.pairOf(x, y, point))
+    return scanForPatient(side, x, y);
+  const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};
+  std::int32_t distance = blockedLane;
+  return scans.plain(query, distance);
 }
 
 void TargetIndex::padFromLast()
@@ -65,6 +119,8 @@ void TargetIndex::clearLane(int lane)
   laneXY[2 * at] = 0;
   laneXY[2 * at + 1] = 0;
   airOnlyBlock[at] = groundOnlyBlock[at] = eitherBlock[at] = blockedLane;
+  if (patientsTracked)
+    patientBlock[at] = blockedLane;
 }
 
 void TargetIndex::copyLane(int from, int to)
@@ -76,6 +132,8 @@ void TargetIndex::copyLane(int from, int to)
   airOnlyBlock[target] = airOnlyBlock[source];
   groundOnlyBlock[target] = groundOnlyBlock[source];
   eitherBlock[target] = eitherBlock[source];
+  if (patientsTracked)
+    patientBlock[target] = patientBlock[source];
 }
 
 const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
@@ -114,6 +172,7 @@ void TargetIndex::moved(int index, int x, int y)
   if (!packed)
     return;
   packed = place(index, x, y);
+  patientsTracked = patientsTracked && packed;
   if (index == count - 1)
     padFromLast();
 }
@@ -123,6 +182,11 @@ void TargetIndex::removedBySwap(int index)
   if (!packed)
     return;
   const int last = --count;
+  if (patientsTracked)
+  {
+    healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
+    std::replace(healedLanes.begin(), healedLanes.end(), last, index);
+  }
   if (index != last)
     copyLane(last, index);
   clearLane(last);
@@ -133,6 +197,12 @@ void TargetIndex::erased(int index)
 {
   if (!packed)
     return;
+  if (patientsTracked)
+  {
+    healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
+    for (int& lane : healedLanes)
+      lane -= lane > index ? 1 : 0;
+  }
   for (int lane = index; lane + 1 < count; ++lane)
     copyLane(lane + 1, lane);
   clearLane(--count);
@@ -148,10 +218,12 @@ void TargetIndex::appended(const SimUnit& unit)
   if (laneXY.size() < 2 * lanes)
   {
     laneXY.resize(2 * lanes, 0);
-    for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
+    for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock, &patientBlock})
       blocks->resize(lanes, blockedLane);
   }
   packed = place(lane, unit.x, unit.y);
+  patientsTracked = patientsTracked && packed;
   setLayer(lane, unit.flying);
+  healthChanged(lane, unit);
   padFromLast();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The nearest-target search of the combat simulation over one side: which
-// of its units an attacker of the other side picks. The answer is the one a
+// of its units an attacker of the other side picks, and which its own medics
+// heal. The answer is the one a
 // scan of the whole list gives: the smallest squared distance, the first in
 // list order among equal ones. The index keeps the side's positions in list
 // order, packed as 16-bit offsets from an origin, beside masks that lift a
@@ -62,6 +63,36 @@ inline TargetChoice scanForTarget(const std::vector<SimUnit>& side, int x, int y
   return best;
 }
 
+// Whether a medic of the unit's side may heal it: organic, wounded and not
+// yet healed in the step.
+inline bool isPatient(const SimUnit& unit)
+{
+  return unit.isOrganic && unit.health < unit.maxHealth && !unit.healedThisStep;
+}
+
+// The plain search for a medic: the side's nearest patient, the first of
+// equally near ones; -1 for none.
+inline int scanForPatient(const std::vector<SimUnit>& side, int x, int y)
+{
+  int found = -1;
+  std::int64_t closest = 0;
+  for (std::size_t i = 0; i < side.size(); ++i)
+  {
+    const SimUnit& unit = side[i];
+    if (!isPatient(unit))
+      continue;
+    const std::int64_t dx = unit.x - x;
+    const std::int64_t dy = unit.y - y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (found < 0 || distance < closest)
+    {
+      found = static_cast<int>(i);
+      closest = distance;
+    }
+  }
+  return found;
+}
+
 class TargetIndex
 {
 public:
@@ -78,6 +109,24 @@ public:
   {
     return packed ? nearestPacked(side, x, y, filter) : scanForTarget(side, x, y, filter);
   }
+
+  // For a side with medics: keeps which units are patients as one more mask,
+  // told of every heal and every change to a unit's health from here on.
+  void trackPatients(const std::vector<SimUnit>& side);
+  int nearestPatient(const std::vector<SimUnit>& side, int x, int y) const;
+  // The unit at index was hit.
+  void healthChanged(int index, const SimUnit& unit)
+  {
+    if (patientsTracked)
+      patientBlock[static_cast<std::size_t>(index)] = isPatient(unit) ? 0 : blockedLane;
+  }
+  // The unit at index was healed and marked so.
+  void healed(int index, const SimUnit& unit);
+  // End of a step: the units healed in it are unmarked and may be patients
+  // again. False, leaving the marks, when the index does not track patients.
+  bool closeStep(std::vector<SimUnit>& side);
+  // Every unit may have recovered: the mask afresh.
+  void refreshPatients(const std::vector<SimUnit>& side);
 
   // Whether the index holds the units' positions and so must hear of their
   // moves.
@@ -106,6 +155,11 @@ private:
   std::vector<std::int32_t> airOnlyBlock;
   std::vector<std::int32_t> groundOnlyBlock;
   std::vector<std::int32_t> eitherBlock;
+  // Per lane, for the side's medics: 0 for a patient. Kept only when tracked.
+  std::vector<std::int32_t> patientBlock;
+  // The lanes marked healed in the step.
+  std::vector<int> healedLanes;
+  bool patientsTracked = false;
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
   bool place(int lane, int x, int y);
