@@ -41,11 +41,17 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
   if (!patientsTracked)
     return;
   patientBlock.assign(laneXY.size() / 2, blockedLane);
+  openPatients = 0;
   healedLanes.clear();
   for (int lane = 0; lane < count; ++lane)
     if (side[static_cast<std::size_t>(lane)].healedThisStep)
       healedLanes.push_back(lane);
   refreshPatients(side);
+}
+
+void TargetIndex::forgetPatient(int index)
+{
+  openPatients -= patientBlock[static_cast<std::size_t>(index)] == 0 ? 1 : 0;
 }
 
 void TargetIndex::healed(int index, const SimUnit& unit)
@@ -81,6 +87,8 @@ void TargetIndex::refreshPatients(const std::vector<SimUnit>& side)
 int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) const
 {
   std::uint32_t point = 0;
+  if (patientsTracked && openPatients == 0)
+    return -1;
   if (!patientsTracked || !origin.pairOf(x, y, point))
     return scanForPatient(side, x, y);
   const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};
@@ -184,6 +192,7 @@ void TargetIndex::removedBySwap(int index)
   const int last = --count;
   if (patientsTracked)
   {
+    forgetPatient(index);
     healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
     std::replace(healedLanes.begin(), healedLanes.end(), last, index);
   }
@@ -199,6 +208,7 @@ void TargetIndex::erased(int index)
     return;
   if (patientsTracked)
   {
+    forgetPatient(index);
     healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
     for (int& lane : healedLanes)
       lane -= lane > index ? 1 : 0;

@@ -117,8 +117,12 @@ public:
   // The unit at index was hit.
   void healthChanged(int index, const SimUnit& unit)
   {
-    if (patientsTracked)
-      patientBlock[static_cast<std::size_t>(index)] = isPatient(unit) ? 0 : blockedLane;
+    if (!patientsTracked)
+      return;
+    std::int32_t& block = patientBlock[static_cast<std::size_t>(index)];
+    const std::int32_t now = isPatient(unit) ? 0 : blockedLane;
+    openPatients += (block != 0) - (now != 0);
+    block = now;
   }
   // The unit at index was healed and marked so.
   void healed(int index, const SimUnit& unit);
@@ -159,12 +163,16 @@ private:
   std::vector<std::int32_t> patientBlock;
   // The lanes marked healed in the step.
   std::vector<int> healedLanes;
+  // Lanes whose patient mask is 0.
+  int openPatients = 0;
   bool patientsTracked = false;
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
   bool place(int lane, int x, int y);
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
+  // The unit at index leaves the side.
+  void forgetPatient(int index);
   void padFromLast();
   void copyLane(int from, int to);
   const std::int32_t* blocksFor(const TargetFilter& filter) const;
