@@ -41,7 +41,9 @@ enum class LaneMasking
   none
 };
 
-template <LaneMasking masking>
+// With stopAtZero, the first lane at distance 0 ends a scan: nothing is
+// nearer, and no later lane comes first.
+template <LaneMasking masking, bool stopAtZero = false>
 int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
 {
   const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
@@ -58,6 +60,8 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
     {
       best = key;
       found = lane;
+      if (stopAtZero && key == 0)
+        return lane;
     }
   }
   return found;
@@ -128,7 +132,17 @@ int firstSse2LaneAt(const LaneQuery& query, std::int32_t best)
   }
 }
 
-template <LaneMasking masking>
+// The first of eight lanes whose key is 0; -1 when none is.
+int firstZeroOf8(__m128i low, __m128i high)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const int lowMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero)));
+  const int highMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero)));
+  const int mask = lowMask | (highMask << 4);
+  return mask == 0 ? -1 : lowestBit(static_cast<unsigned>(mask));
+}
+
+template <LaneMasking masking, bool stopAtZero = false>
 int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 {
   const bool follow = query.lanes >= followedLanes;
@@ -142,19 +156,31 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
   __m128i highGroup = blocked;
   __m128i group = _mm_setzero_si128();
   const __m128i nextGroup = _mm_set1_epi32(1);
-  if (follow)
-    for (int lane = 0; lane < query.lanes; lane += 8)
+  for (int lane = 0; lane < query.lanes; lane += 8)
+  {
+    const __m128i lowKeys = keysOf<masking>(query, lane, point, minRange);
+    const __m128i highKeys = keysOf<masking>(query, lane + 4, point, minRange);
+    if (stopAtZero)
     {
-      keepNearer4(low, lowGroup, keysOf<masking>(query, lane, point, minRange), group);
-      keepNearer4(high, highGroup, keysOf<masking>(query, lane + 4, point, minRange), group);
+      const int zeroAt = firstZeroOf8(lowKeys, highKeys);
+      if (zeroAt >= 0)
+      {
+        best = 0;
+        return lane + zeroAt;
+      }
+    }
+    if (follow)
+    {
+      keepNearer4(low, lowGroup, lowKeys, group);
+      keepNearer4(high, highGroup, highKeys, group);
       group = _mm_add_epi32(group, nextGroup);
     }
-  else
-    for (int lane = 0; lane < query.lanes; lane += 8)
+    else
     {
-      low = minimum(low, keysOf<masking>(query, lane, point, minRange));
-      high = minimum(high, keysOf<masking>(query, lane + 4, point, minRange));
+      low = minimum(low, lowKeys);
+      high = minimum(high, highKeys);
     }
+  }
   best = smallestOf4(minimum(low, high));
   if (best == blockedLane)
     return -1;
@@ -214,7 +240,19 @@ QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, std::int32_t bes
   }
 }
 
-template <LaneMasking masking>
+// The first of sixteen lanes whose key is 0; -1 when none is.
+QUORL_AVX2_FUNCTION int firstZeroOf16(__m256i low, __m256i high)
+{
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i zeros = _mm256_cmpeq_epi32(_mm256_min_epu32(low, high), zero);
+  if (_mm256_testz_si256(zeros, zeros))
+    return -1;
+  const int lowMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(low, zero)));
+  const int highMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(high, zero)));
+  return lowestBit(static_cast<unsigned>(lowMask | (highMask << 8)));
+}
+
+template <LaneMasking masking, bool stopAtZero = false>
 QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
 {
   const bool follow = query.lanes >= followedLanes;
@@ -228,19 +266,31 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   __m256i highGroup = blocked;
   __m256i group = _mm256_setzero_si256();
   const __m256i nextGroup = _mm256_set1_epi32(1);
-  if (follow)
-    for (int lane = 0; lane < query.lanes; lane += 16)
+  for (int lane = 0; lane < query.lanes; lane += 16)
+  {
+    const __m256i lowKeys = keysOf8<masking>(query, lane, point, minRange);
+    const __m256i highKeys = keysOf8<masking>(query, lane + 8, point, minRange);
+    if (stopAtZero)
     {
-      keepNearer(low, lowGroup, keysOf8<masking>(query, lane, point, minRange), group);
-      keepNearer(high, highGroup, keysOf8<masking>(query, lane + 8, point, minRange), group);
+      const int zeroAt = firstZeroOf16(lowKeys, highKeys);
+      if (zeroAt >= 0)
+      {
+        best = 0;
+        return lane + zeroAt;
+      }
+    }
+    if (follow)
+    {
+      keepNearer(low, lowGroup, lowKeys, group);
+      keepNearer(high, highGroup, highKeys, group);
       group = _mm256_add_epi32(group, nextGroup);
     }
-  else
-    for (int lane = 0; lane < query.lanes; lane += 16)
+    else
     {
-      low = _mm256_min_epi32(low, keysOf8<masking>(query, lane, point, minRange));
-      high = _mm256_min_epi32(high, keysOf8<masking>(query, lane + 8, point, minRange));
+      low = _mm256_min_epi32(low, lowKeys);
+      high = _mm256_min_epi32(high, highKeys);
     }
+  }
   best = _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(low, high)));
   if (best == blockedLane)
     return -1;
@@ -279,16 +329,16 @@ LaneScans scansOf(LaneScanKind kind)
 #ifdef QUORL_LANES_AVX2
   case LaneScanKind::avx2:
     return {scanAvx2Lanes<LaneMasking::blocks>, scanAvx2Lanes<LaneMasking::withMinRange>,
-            scanAvx2Lanes<LaneMasking::none>};
+            scanAvx2Lanes<LaneMasking::none>, scanAvx2Lanes<LaneMasking::blocks, true>};
 #endif
 #ifdef QUORL_LANES_SSE2
   case LaneScanKind::sse2:
     return {scanSse2Lanes<LaneMasking::blocks>, scanSse2Lanes<LaneMasking::withMinRange>,
-            scanSse2Lanes<LaneMasking::none>};
+            scanSse2Lanes<LaneMasking::none>, scanSse2Lanes<LaneMasking::blocks, true>};
 #endif
   default:
     return {scanPlainLanes<LaneMasking::blocks>, scanPlainLanes<LaneMasking::blocks>,
-            scanPlainLanes<LaneMasking::none>};
+            scanPlainLanes<LaneMasking::none>, scanPlainLanes<LaneMasking::blocks, true>};
   }
 }
 

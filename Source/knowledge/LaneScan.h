@@ -85,14 +85,17 @@ struct LaneQuery
 // The first lane at the smallest squared distance, -1 when every lane is
 // blocked; the distance goes to `best`.
 using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
-// One kind's scans: without and with a minimum range, and one that reads no
-// masks, for lanes that all count. Its padding lanes must repeat the last
-// point, which then comes first of the equally near.
+// One kind's scans: without and with a minimum range, one that reads no
+// masks, for lanes that all count, and one that stops at the first lane at
+// distance 0, for a searcher that often stands on a point, as a medic on its
+// patient. The unmasked scan's padding lanes must repeat the last point,
+// which then comes first of the equally near.
 struct LaneScans
 {
   LaneScan plain = nullptr;
   LaneScan withMinRange = nullptr;
   LaneScan unmasked = nullptr;
+  LaneScan stoppingAtZero = nullptr;
 };
 
 // The ways of scanning this build and machine can run, the fastest last;

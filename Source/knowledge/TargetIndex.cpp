@@ -93,7 +93,7 @@ int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) 
     return scanForPatient(side, x, y);
   const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};
   std::int32_t distance = blockedLane;
-  return scans.plain(query, distance);
+  return scans.stoppingAtZero(query, distance);
 }
 
 void TargetIndex::padFromLast()

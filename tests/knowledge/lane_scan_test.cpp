@@ -1,7 +1,8 @@
 // The packed lane scans against what a scan in order answers, for every way
 // the machine can run them: ties, blocked lanes, minimum ranges, and lane
 // counts of one and of several groups. Where every point counts, the scan
-// that reads no masks must agree.
+// that reads no masks must agree, and without a minimum range the scan that
+// stops at a point on the searcher.
 
 #include "knowledge/LaneScan.h"
 
@@ -38,9 +39,23 @@ bool everyPointCounts(const ScanCase& test)
   return test.minRange == 0;
 }
 
-// The case's scan, or with `unmasked` the scan that reads no masks; the
-// padding lanes repeat the last point, as that scan needs.
-int scan(LaneScanKind kind, const ScanCase& test, bool unmasked, std::int32_t& distance)
+enum class Variant
+{
+  masked,
+  unmasked,
+  stoppingAtZero
+};
+
+bool appliesTo(Variant variant, const ScanCase& test)
+{
+  if (variant == Variant::unmasked)
+    return everyPointCounts(test);
+  return variant == Variant::masked || test.minRange == 0;
+}
+
+// The case's scan in the variant; the padding lanes repeat the last point, as
+// the scan that reads no masks needs.
+int scan(LaneScanKind kind, const ScanCase& test, Variant variant, std::int32_t& distance)
 {
   const int lanes = lanesFor(static_cast<int>(test.points.size()));
   std::vector<std::int16_t> xy(2 * static_cast<std::size_t>(lanes), 0);
@@ -57,8 +72,10 @@ int scan(LaneScanKind kind, const ScanCase& test, bool unmasked, std::int32_t& d
   const LaneScans scans = chosenLaneScans();
   useLaneScan(availableLaneScans().back());
   const LaneQuery query{xy.data(), block.data(), lanes, packedPair(test.from.x, test.from.y), test.minRange};
-  if (unmasked)
+  if (variant == Variant::unmasked)
     return scans.unmasked(query, distance);
+  if (variant == Variant::stoppingAtZero)
+    return scans.stoppingAtZero(query, distance);
   return (test.minRange > 0 ? scans.withMinRange : scans.plain)(query, distance);
 }
 
@@ -90,20 +107,26 @@ TEST(LaneScan, EveryKindFindsTheFirstNearestLane)
     {"the first of equally near among many lanes", withNearAt(withNearAt(ring(160, 900, 900), 20, {3, 4}), 12, {4, 3}),
      {0, 0}, 0, 12, 25},
     {"the last lane of very many", withNearAt(ring(200, 900, 900), 199, {-1, 0}), {0, 0}, 0, 199, 1},
+    {"the first point on the searcher, past a blocked one",
+     withNearAt(withNearAt(withNearAt(ring(40, 500, 500), 2, {0, 0, true}), 30, {0, 0}), 21, {0, 0}), {0, 0}, 0, 21, 0},
+    {"points on the searcher in both halves of a group", withNearAt(withNearAt(ring(20, 500, 500), 12, {7, 7}), 17, {7, 7}),
+     {7, 7}, 0, 12, 0},
+    {"points on the searcher far down many lanes", withNearAt(withNearAt(ring(200, 900, 900), 170, {0, 0}), 150, {0, 0}),
+     {0, 0}, 0, 150, 0},
     {"the last point before the padding", withNearAt(ring(20, 500, 500), 19, {1, 1}), {0, 0}, 0, 19, 2},
     {"the packed range's far corners", {{16383, 16383}, {-16383, -16383}}, {-16383, -16383}, 0, 1, 0},
     {"the widest distance", {{16383, 16383}}, {-16383, -16383}, 0, 0, 2 * 32766 * 32766},
   };
   for (const LaneScanKind kind : availableLaneScans())
     for (const ScanCase& test : cases)
-      for (const bool unmasked : {false, true})
+      for (const Variant variant : {Variant::masked, Variant::unmasked, Variant::stoppingAtZero})
       {
-        if (unmasked && !everyPointCounts(test))
+        if (!appliesTo(variant, test))
           continue;
-        SCOPED_TRACE(std::string(test.name) + ", kind " + std::to_string(static_cast<int>(kind)) +
-                     (unmasked ? ", unmasked" : ""));
+        SCOPED_TRACE(std::string(test.name) + ", kind " + std::to_string(static_cast<int>(kind)) + ", variant " +
+                     std::to_string(static_cast<int>(variant)));
         std::int32_t distance = -1;
-        const int lane = scan(kind, test, unmasked, distance);
+        const int lane = scan(kind, test, variant, distance);
         EXPECT_EQ(lane, test.lane);
         if (test.lane >= 0)
         {
