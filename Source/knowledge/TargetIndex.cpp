@@ -86,9 +86,9 @@ void TargetIndex::refreshPatients(const std::vector<SimUnit>& side)
 
 int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) const
 {
-  std::uint32_t point = 0;
   if (patientsTracked && openPatients == 0)
     return -1;
+  std::uint32_t point = 0;
   if (!patientsTracked || !origin.pairOf(x, y, point))
     return scanForPatient(side, x, y);
   const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};

@@ -1,14 +1,15 @@
 #pragma once
 // The nearest-target search of the combat simulation over one side: which
-// of its units an attacker of the other side picks, and which its own medics
-// heal. The answer is the one a
-// scan of the whole list gives: the smallest squared distance, the first in
-// list order among equal ones. The index keeps the side's positions in list
-// order, packed as 16-bit offsets from an origin, beside masks that lift a
-// unit of a layer the attacker cannot hit above every real distance; a
+// of its units an attacker of the other side picks, and which one its own
+// medics heal. The answer is the one a scan of the whole list gives: the
+// smallest squared distance, the first in list order among equal ones. The
+// index keeps the side's positions in list order, packed as 16-bit offsets
+// from an origin, beside masks that lift a unit of a layer the attacker
+// cannot hit, or a unit that is no patient, above every real distance; a
 // search then measures eight or four units at once and takes the first lane
-// at the minimum. It is told of every change to the list. A small side, or
-// one spread wider than the packed range, is scanned plainly.
+// at the minimum. It is told of every change to the list and, on a side with
+// medics, to its units' health. A small side, or one spread wider than the
+// packed range, is scanned plainly.
 
 #include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
@@ -114,7 +115,7 @@ public:
   // told of every heal and every change to a unit's health from here on.
   void trackPatients(const std::vector<SimUnit>& side);
   int nearestPatient(const std::vector<SimUnit>& side, int x, int y) const;
-  // The unit at index was hit.
+  // The unit at index was hit, or its health or mark changed otherwise.
   void healthChanged(int index, const SimUnit& unit)
   {
     if (!patientsTracked)
