@@ -253,7 +253,7 @@ void CombatSimulation::advance(int step)
 
 void CombatSimulation::closeStep(const Party& side)
 {
-  if (!side.roster.hasMedics())
+  if (!side.roster.endsStepsWithWork())
     return;
   const bool marksCleared = side.index.closeStep(side.units);
   side.roster.endStep(side.units, !marksCleared);

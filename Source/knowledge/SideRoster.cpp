@@ -38,12 +38,14 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
   flyerCount = 0;
   groundCount = 0;
   medics = false;
+  marked = false;
   bool recovering = false;
   for (const SimUnit& unit : side)
   {
     const Clock clock = clockOf(unit, step);
     push(clock);
     medics = medics || clock.role == SimRole::medic;
+    marked = marked || unit.healedThisStep;
     recovering = recovering || clock.recovery != SimRecovery::none;
   }
   eager = medics && recovering;
@@ -75,7 +77,9 @@ void SideRoster::bringUp(SimUnit& unit, std::size_t index, int step)
 
 void SideRoster::endStep(std::vector<SimUnit>& side, bool clearMarks)
 {
-  if (!medics || !(eager || clearMarks))
+  // Only heals mark units, besides what a unit came in with.
+  clearMarks = clearMarks && (medics || marked);
+  if (!eager && !clearMarks)
     return;
   for (std::size_t i = 0; i < side.size(); ++i)
   {
@@ -84,6 +88,7 @@ void SideRoster::endStep(std::vector<SimUnit>& side, bool clearMarks)
     if (eager)
       recover(side[i], clocks[i].recovery, 1);
   }
+  marked = marked && !clearMarks;
 }
 
 void SideRoster::finish(std::vector<SimUnit>& side, int step)

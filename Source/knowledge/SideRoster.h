@@ -42,7 +42,7 @@ public:
   // or changed.
   void bringUp(SimUnit& unit, std::size_t index, int step);
   // End of a step: recovery of the side's units that cannot be deferred, and
-  // the medics' marks cleared when asked.
+  // the marks of healed units cleared when asked.
   void endStep(std::vector<SimUnit>& side, bool clearMarks);
   // Writes cooldowns, health and shields as they stand at the step.
   void finish(std::vector<SimUnit>& side, int step);
@@ -56,6 +56,9 @@ public:
   void replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step);
 
   bool hasMedics() const { return medics; }
+  // Whether the end of a step has work: medics heal, or units came in marked
+  // as healed.
+  bool endsStepsWithWork() const { return medics || marked; }
   // Whether endStep changes the health or shields of the side's units.
   bool recoversEveryStep() const { return eager; }
   SimRole roleOf(std::size_t index) const { return clocks[index].role; }
@@ -79,6 +82,8 @@ private:
   std::vector<int> actsAt;
   std::vector<Clock> clocks;
   bool medics = false;
+  // Some unit may still carry a mark it came in with.
+  bool marked = false;
   // Recovery is applied step by step on a side whose medics read health.
   bool eager = false;
   int flyerCount = 0;

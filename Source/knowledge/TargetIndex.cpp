@@ -44,9 +44,15 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
   openPatients = 0;
   healedLanes.clear();
   for (int lane = 0; lane < count; ++lane)
-    if (side[static_cast<std::size_t>(lane)].healedThisStep)
-      healedLanes.push_back(lane);
+    keepMark(lane, side[static_cast<std::size_t>(lane)]);
   refreshPatients(side);
+}
+
+void TargetIndex::keepMark(int lane, const SimUnit& unit)
+{
+  // A unit may come in marked: the end of the step clears it with the rest.
+  if (unit.healedThisStep)
+    healedLanes.push_back(lane);
 }
 
 void TargetIndex::forgetPatient(int index)
@@ -234,6 +240,8 @@ void TargetIndex::appended(const SimUnit& unit)
   packed = place(lane, unit.x, unit.y);
   patientsTracked = patientsTracked && packed;
   setLayer(lane, unit.flying);
+  if (patientsTracked)
+    keepMark(lane, unit);
   healthChanged(lane, unit);
   padFromLast();
 }

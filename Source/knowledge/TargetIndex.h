@@ -174,6 +174,7 @@ private:
   void clearLane(int lane);
   // The unit at index leaves the side.
   void forgetPatient(int index);
+  void keepMark(int lane, const SimUnit& unit);
   void padFromLast();
   void copyLane(int from, int to);
   const std::int32_t* blocksFor(const TargetFilter& filter) const;

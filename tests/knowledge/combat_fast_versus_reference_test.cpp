@@ -111,6 +111,15 @@ void snapToLattice(std::vector<SimUnit>& side, int pitch)
   }
 }
 
+// Units may come in marked as healed in the step: a caller's own step may
+// have healed them.
+void markSomeHealed(std::vector<SimUnit>& side, std::mt19937& random)
+{
+  std::uniform_int_distribution<int> percent(1, 100);
+  for (SimUnit& unit : side)
+    unit.healedThisStep = percent(random) <= 10;
+}
+
 std::ostream& operator<<(std::ostream& out, const Matchup& matchup)
 {
   return out << matchup.name;
@@ -147,6 +156,8 @@ TEST_P(FastVersusReference, EveryStepMatchesThePlainScan)
     addArmy(fast.sideB, store, matchup.enemyTypes(), count(random), enemy, random, randomLevels(random));
     snapToLattice(fast.sideA, matchup.lattice);
     snapToLattice(fast.sideB, matchup.lattice);
+    markSomeHealed(fast.sideA, random);
+    markSomeHealed(fast.sideB, random);
     CombatSimulation plain = fast;
 
     for (int step = 0; step < CombatSimulation::maxSteps; ++step)
