@@ -110,19 +110,19 @@ void keepNearer4(__m128i& smallest, __m128i& seenAt, __m128i keys, __m128i now)
   seenAt = select(nearer, now, seenAt);
 }
 
-std::int32_t smallestOf4(__m128i keys)
+// Every position holds the smallest of the four keys: it stays in a register
+// for what follows, which waits on it.
+__m128i smallestOf4(__m128i keys)
 {
   keys = minimum(keys, _mm_shuffle_epi32(keys, _MM_SHUFFLE(1, 0, 3, 2)));
-  keys = minimum(keys, _mm_shuffle_epi32(keys, _MM_SHUFFLE(2, 3, 0, 1)));
-  return _mm_cvtsi128_si32(keys);
+  return minimum(keys, _mm_shuffle_epi32(keys, _MM_SHUFFLE(2, 3, 0, 1)));
 }
 
 template <LaneMasking masking>
-int firstSse2LaneAt(const LaneQuery& query, std::int32_t best)
+int firstSse2LaneAt(const LaneQuery& query, __m128i wanted)
 {
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
   const __m128i minRange = _mm_set1_epi32(query.minRange);
-  const __m128i wanted = _mm_set1_epi32(best);
   for (int lane = 0;; lane += 4)
   {
     const __m128i at = _mm_cmpeq_epi32(keysOf<masking>(query, lane, point, minRange), wanted);
@@ -181,17 +181,17 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
       high = minimum(high, highKeys);
     }
   }
-  best = smallestOf4(minimum(low, high));
+  const __m128i wanted = smallestOf4(minimum(low, high));
+  best = _mm_cvtsi128_si32(wanted);
   if (best == blockedLane)
     return -1;
   if (!follow)
-    return firstSse2LaneAt<masking>(query, best);
-  const __m128i wanted = _mm_set1_epi32(best);
+    return firstSse2LaneAt<masking>(query, wanted);
   const __m128i lowLanes = _mm_add_epi32(_mm_slli_epi32(lowGroup, 3), _mm_setr_epi32(0, 1, 2, 3));
   const __m128i highLanes = _mm_add_epi32(_mm_slli_epi32(highGroup, 3), _mm_setr_epi32(4, 5, 6, 7));
   const __m128i lowFirst = select(_mm_cmpeq_epi32(low, wanted), lowLanes, blocked);
   const __m128i highFirst = select(_mm_cmpeq_epi32(high, wanted), highLanes, blocked);
-  return smallestOf4(minimum(lowFirst, highFirst));
+  return _mm_cvtsi128_si32(smallestOf4(minimum(lowFirst, highFirst)));
 }
 #endif
 
@@ -210,6 +210,7 @@ QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i po
   return key;
 }
 
+// As smallestOf4, of eight keys.
 QUORL_AVX2_FUNCTION __m128i smallestOf8(__m256i keys)
 {
   __m128i smallest = _mm_min_epi32(_mm256_castsi256_si128(keys), _mm256_extracti128_si256(keys, 1));
@@ -226,11 +227,11 @@ QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& seenAt, __m256i 
 }
 
 template <LaneMasking masking>
-QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, std::int32_t best)
+QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, __m128i smallest)
 {
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
   const __m256i minRange = _mm256_set1_epi32(query.minRange);
-  const __m256i wanted = _mm256_set1_epi32(best);
+  const __m256i wanted = _mm256_broadcastd_epi32(smallest);
   for (int lane = 0;; lane += 8)
   {
     const __m256i at = _mm256_cmpeq_epi32(keysOf8<masking>(query, lane, point, minRange), wanted);
@@ -291,13 +292,14 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
       high = _mm256_min_epi32(high, highKeys);
     }
   }
-  best = _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(low, high)));
+  const __m128i smallest = smallestOf8(_mm256_min_epi32(low, high));
+  best = _mm_cvtsi128_si32(smallest);
   if (best == blockedLane)
     return -1;
   if (!follow)
-    return firstAvx2LaneAt<masking>(query, best);
+    return firstAvx2LaneAt<masking>(query, smallest);
   // Of the positions that hold the smallest key, the lowest lane.
-  const __m256i wanted = _mm256_set1_epi32(best);
+  const __m256i wanted = _mm256_broadcastd_epi32(smallest);
   const __m256i lowLanes = _mm256_add_epi32(_mm256_slli_epi32(lowGroup, 4), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   const __m256i highLanes =
     _mm256_add_epi32(_mm256_slli_epi32(highGroup, 4), _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15));
