@@ -77,8 +77,6 @@ void SideRoster::bringUp(SimUnit& unit, std::size_t index, int step)
 
 void SideRoster::endStep(std::vector<SimUnit>& side, bool clearMarks)
 {
-  // Only heals mark units, besides what a unit came in with.
-  clearMarks = clearMarks && (medics || marked);
   if (!eager && !clearMarks)
     return;
   for (std::size_t i = 0; i < side.size(); ++i)

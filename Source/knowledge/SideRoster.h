@@ -42,7 +42,8 @@ public:
   // or changed.
   void bringUp(SimUnit& unit, std::size_t index, int step);
   // End of a step: recovery of the side's units that cannot be deferred, and
-  // the marks of healed units cleared when asked.
+  // the marks of healed units cleared when asked; for a side that
+  // endsStepsWithWork.
   void endStep(std::vector<SimUnit>& side, bool clearMarks);
   // Writes cooldowns, health and shields as they stand at the step.
   void finish(std::vector<SimUnit>& side, int step);

@@ -44,8 +44,11 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
   openPatients = 0;
   healedLanes.clear();
   for (int lane = 0; lane < count; ++lane)
-    keepMark(lane, side[static_cast<std::size_t>(lane)]);
-  refreshPatients(side);
+  {
+    const SimUnit& unit = side[static_cast<std::size_t>(lane)];
+    keepMark(lane, unit);
+    healthChanged(lane, unit);
+  }
 }
 
 void TargetIndex::keepMark(int lane, const SimUnit& unit)
@@ -58,6 +61,7 @@ void TargetIndex::keepMark(int lane, const SimUnit& unit)
 void TargetIndex::forgetPatient(int index)
 {
   openPatients -= patientBlock[static_cast<std::size_t>(index)] == 0 ? 1 : 0;
+  healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
 }
 
 void TargetIndex::healed(int index, const SimUnit& unit)
@@ -199,7 +203,6 @@ void TargetIndex::removedBySwap(int index)
   if (patientsTracked)
   {
     forgetPatient(index);
-    healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
     std::replace(healedLanes.begin(), healedLanes.end(), last, index);
   }
   if (index != last)
@@ -215,7 +218,6 @@ void TargetIndex::erased(int index)
   if (patientsTracked)
   {
     forgetPatient(index);
-    healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
     for (int& lane : healedLanes)
       lane -= lane > index ? 1 : 0;
   }

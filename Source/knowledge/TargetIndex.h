@@ -172,7 +172,7 @@ private:
   bool place(int lane, int x, int y);
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
-  // The unit at index leaves the side.
+  // The unit at index leaves the side: it is no longer open or marked.
   void forgetPatient(int index);
   void keepMark(int lane, const SimUnit& unit);
   void padFromLast();
