@@ -17,14 +17,17 @@ constexpr int laneGroup = 16;
 // sum of two such squares, within 16 and 32 signed bits.
 constexpr int packedLimit = 16383;
 
+// One unsigned comparison: it is on the path of every search and move.
 inline bool inPackedRange(std::int64_t offset)
 {
-  return offset >= -packedLimit && offset <= packedLimit;
+  return static_cast<std::uint64_t>(offset + packedLimit) <= 2u * packedLimit;
 }
 
+// Unsigned, so that rounding up is an addition and a mask.
 inline int lanesFor(int points)
 {
-  return (points + laneGroup - 1) / laneGroup * laneGroup;
+  const auto group = static_cast<unsigned>(laneGroup);
+  return static_cast<int>((static_cast<unsigned>(points) + group - 1) / group * group);
 }
 
 // An offset as the interleaved pair the lanes hold.

@@ -118,11 +118,6 @@ void TargetIndex::padFromLast()
   }
 }
 
-bool TargetIndex::place(int lane, int x, int y)
-{
-  return origin.store(&laneXY[2 * static_cast<std::size_t>(lane)], x, y);
-}
-
 void TargetIndex::setLayer(int lane, bool flying)
 {
   const auto at = static_cast<std::size_t>(lane);
@@ -183,16 +178,6 @@ TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x,
   best.index = scan(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
-}
-
-void TargetIndex::moved(int index, int x, int y)
-{
-  if (!packed)
-    return;
-  packed = place(index, x, y);
-  patientsTracked = patientsTracked && packed;
-  if (index == count - 1)
-    padFromLast();
 }
 
 void TargetIndex::removedBySwap(int index)

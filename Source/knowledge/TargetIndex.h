@@ -136,8 +136,16 @@ public:
   // Whether the index holds the units' positions and so must hear of their
   // moves.
   bool followsMoves() const { return packed; }
-  // The unit at index now stands at (x, y).
-  void moved(int index, int x, int y);
+  // The unit at index now stands at (x, y). Inline: every walk ends here.
+  void moved(int index, int x, int y)
+  {
+    if (!packed)
+      return;
+    if (!place(index, x, y))
+      return unpack();
+    if (index == count - 1)
+      padFromLast();
+  }
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(int index);
   // The unit at index was removed and the following ones moved up.
@@ -169,7 +177,13 @@ private:
   bool patientsTracked = false;
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
-  bool place(int lane, int x, int y);
+  bool place(int lane, int x, int y) { return origin.store(&laneXY[2 * static_cast<std::size_t>(lane)], x, y); }
+  // A unit left the packed range: searches scan the side plainly from here on.
+  void unpack()
+  {
+    packed = false;
+    patientsTracked = false;
+  }
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
   // The unit at index leaves the side: it is no longer open or marked.
