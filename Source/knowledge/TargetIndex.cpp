@@ -149,35 +149,9 @@ void TargetIndex::copyLane(int from, int to)
     patientBlock[target] = patientBlock[source];
 }
 
-const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
+TargetChoice TargetIndex::scanAside(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
 {
-  if (filter.hitsAir && filter.hitsGround)
-    return eitherBlock.data();
-  return filter.hitsAir ? airOnlyBlock.data() : groundOnlyBlock.data();
-}
-
-TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x, int y,
-                                        const TargetFilter& filter) const
-{
-  if (!filter.hitsAir && !filter.hitsGround)
-    return {};
-  // The scan takes one minimum range: the other layer's is then either not
-  // asked for or the same. No unit has two different ones.
-  const bool bothLayers = filter.hitsAir && filter.hitsGround;
-  const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
-  const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
-  std::uint32_t point = 0;
-  if (!oneMinRange || !origin.pairOf(x, y, point))
-    return scanForTarget(side, x, y, filter);
-  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
-  TargetChoice best;
-  std::int32_t key = blockedLane;
-  const LaneScan scan = minRange > 0                    ? scans.withMinRange
-                        : filter.hitsEveryLayerPresent ? scans.unmasked
-                                                       : scans.plain;
-  best.index = scan(query, key);
-  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
-  return best;
+  return scanForTarget(side, x, y, filter);
 }
 
 void TargetIndex::removedBySwap(int index)

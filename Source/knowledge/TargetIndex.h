@@ -177,6 +177,9 @@ private:
   bool patientsTracked = false;
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
+  // The plain scan, out of line for the rare searches the lanes cannot take,
+  // so that the inlined search stays small.
+  static TargetChoice scanAside(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   bool place(int lane, int x, int y) { return origin.store(&laneXY[2 * static_cast<std::size_t>(lane)], x, y); }
   // A unit left the packed range: searches scan the side plainly from here on.
   void unpack()
@@ -193,3 +196,35 @@ private:
   void copyLane(int from, int to);
   const std::int32_t* blocksFor(const TargetFilter& filter) const;
 };
+
+// Inline, with the choice of blocks: this is on the path of every search.
+inline const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
+{
+  if (filter.hitsAir && filter.hitsGround)
+    return eitherBlock.data();
+  return filter.hitsAir ? airOnlyBlock.data() : groundOnlyBlock.data();
+}
+
+inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x, int y,
+                                               const TargetFilter& filter) const
+{
+  if (!filter.hitsAir && !filter.hitsGround)
+    return {};
+  // The scan takes one minimum range: the other layer's is then either not
+  // asked for or the same. No unit has two different ones.
+  const bool bothLayers = filter.hitsAir && filter.hitsGround;
+  const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
+  const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
+  std::uint32_t point = 0;
+  if (!oneMinRange || !origin.pairOf(x, y, point))
+    return scanAside(side, x, y, filter);
+  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
+  TargetChoice best;
+  std::int32_t key = blockedLane;
+  const LaneScan scan = minRange > 0                    ? scans.withMinRange
+                        : filter.hitsEveryLayerPresent ? scans.unmasked
+                                                       : scans.plain;
+  best.index = scan(query, key);
+  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
+  return best;
+}
