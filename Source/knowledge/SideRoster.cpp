@@ -33,7 +33,7 @@ SideRoster::Clock SideRoster::clockOf(const SimUnit& unit, int step) const
 
 void SideRoster::start(const std::vector<SimUnit>& side, int step)
 {
-  actsAt.clear();
+  actsAt.assign(1, always);
   clocks.clear();
   flyerCount = 0;
   groundCount = 0;
@@ -53,7 +53,9 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
 
 void SideRoster::push(const Clock& clock)
 {
-  actsAt.push_back(clock.role == SimRole::attacker ? clock.readyAt : always);
+  const int acts = clock.role == SimRole::attacker ? clock.readyAt : always;
+  actsAt.back() = acts;
+  actsAt.push_back(always);
   clocks.push_back(clock);
   ++(clock.flying ? flyerCount : groundCount);
 }
@@ -107,9 +109,11 @@ void SideRoster::forget(std::size_t index)
 void SideRoster::removedBySwap(std::size_t index)
 {
   forget(index);
-  actsAt[index] = actsAt.back();
-  clocks[index] = clocks.back();
+  const std::size_t last = clocks.size() - 1;
+  actsAt[index] = actsAt[last];
+  clocks[index] = clocks[last];
   actsAt.pop_back();
+  actsAt.back() = always;
   clocks.pop_back();
 }
 

@@ -24,13 +24,13 @@ public:
   // Takes the side as it stands at the start of the step.
   void start(const std::vector<SimUnit>& side, int step);
 
-  // The first unit from `from` on that acts in the step. Skipping one that
-  // waits out its cooldown sets `waited`: waiting counts as a change.
+  // The first unit from `from` (at most the count of units) on that acts in
+  // the step, or the count when none does. Skipping one that waits out its
+  // cooldown sets `waited`: waiting counts as a change.
   std::size_t nextActing(std::size_t from, int step, bool& waited) const
   {
-    const std::size_t count = actsAt.size();
     std::size_t index = from;
-    while (index < count && actsAt[index] > step)
+    while (actsAt[index] > step)
       ++index;
     waited = waited || index != from;
     return index;
@@ -79,7 +79,8 @@ private:
   };
 
   // Per unit: the step from which it acts; the lowest int for units that act
-  // whatever their cooldown.
+  // whatever their cooldown. A last entry beyond the units always acts: it
+  // ends every walk, which then needs no bound.
   std::vector<int> actsAt;
   std::vector<Clock> clocks;
   bool medics = false;
