@@ -180,8 +180,14 @@ void TargetIndex::erased(int index)
     for (int& lane : healedLanes)
       lane -= lane > index ? 1 : 0;
   }
-  for (int lane = index; lane + 1 < count; ++lane)
-    copyLane(lane + 1, lane);
+  // Each array moves up by one lane in a single copy.
+  const auto from = static_cast<std::ptrdiff_t>(index);
+  const auto end = static_cast<std::ptrdiff_t>(count);
+  std::copy(laneXY.begin() + 2 * (from + 1), laneXY.begin() + 2 * end, laneXY.begin() + 2 * from);
+  for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
+    std::copy(blocks->begin() + from + 1, blocks->begin() + end, blocks->begin() + from);
+  if (patientsTracked)
+    std::copy(patientBlock.begin() + from + 1, patientBlock.begin() + end, patientBlock.begin() + from);
   clearLane(--count);
   padFromLast();
 }
