@@ -2,6 +2,7 @@
 // 10, 50 and 200 units a side, and the whole simulation work of one frame.
 
 #include "combat_armies.h"
+#include "combat_battles.h"
 #include "combat_reference_simulation.h"
 
 #include "knowledge/CombatSimulation.h"
@@ -21,54 +22,6 @@ using namespace BWAPI;
 
 namespace
 {
-enum Shape
-{
-  facing,
-  engaged,
-  distant
-};
-
-enum Matchup
-{
-  zergVersusBio,
-  zergVersusGateway,
-  zergVersusAir
-};
-
-const std::vector<UnitType>& enemyTypes(int matchup)
-{
-  if (matchup == zergVersusBio)
-    return terranBioTypes();
-  if (matchup == zergVersusGateway)
-    return protossGatewayTypes();
-  return mixedAirTypes();
-}
-
-const char* matchupName(int matchup)
-{
-  static const char* const names[] = {"ZergVersusBio", "ZergVersusGateway", "ZergVersusAir"};
-  return names[matchup];
-}
-
-// Two armies facing each other across a gap, as dense as armies in a game.
-struct Battle
-{
-  RecordStore store;
-  CombatSimulation simulation;
-
-  // Facing armies walk 200 pixels before the first shots, distant ones 600;
-  // engaged ones stand mingled, already in the fight.
-  Battle(int matchup, int perSide, int shape)
-  {
-    std::mt19937 random(20261222u + static_cast<unsigned>(matchup * 1000 + perSide));
-    const int spread = 40 + static_cast<int>(14.0 * std::sqrt(perSide));
-    const int gap = shape == engaged ? 0 : 2 * spread + (shape == distant ? 600 : 200);
-    addArmy(simulation.sideA, store, zergArmyTypes(), perSide, {Position(1500, 1500), spread, false}, random);
-    addArmy(simulation.sideB, store, enemyTypes(matchup), perSide, {Position(1500 + gap, 1500 + gap / 8), spread, false},
-            random);
-  }
-};
-
 template <void (*Run)(CombatSimulation&)>
 void runBattle(benchmark::State& state)
 {
@@ -76,8 +29,7 @@ void runBattle(benchmark::State& state)
   const int perSide = static_cast<int>(state.range(1));
   const int shape = static_cast<int>(state.range(2));
   const Battle battle(matchup, perSide, shape);
-  static const char* const shapeNames[] = {" facing", " engaged", " distant"};
-  state.SetLabel(std::string(matchupName(matchup)) + shapeNames[shape]);
+  state.SetLabel(std::string(matchupName(matchup)) + " " + shapeName(shape));
   std::size_t survivors = 0;
   for (auto _ : state)
   {

@@ -204,8 +204,8 @@ void TargetIndex::appended(const SimUnit& unit)
     for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock, &patientBlock})
       blocks->resize(lanes, blockedLane);
   }
-  packed = place(lane, unit.x, unit.y);
-  patientsTracked = patientsTracked && packed;
+  if (!place(lane, unit.x, unit.y))
+    return unpack();
   setLayer(lane, unit.flying);
   if (patientsTracked)
     keepMark(lane, unit);
