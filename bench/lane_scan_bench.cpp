@@ -39,8 +39,8 @@ void BM_LaneScan(benchmark::State& state)
   std::vector<std::int32_t> block(static_cast<std::size_t>(lanes), blockedLane);
   for (int i = 0; i < points; ++i)
   {
-    xy[2 * static_cast<std::size_t>(i)] = static_cast<std::int16_t>(600 + spread(random));
-    xy[2 * static_cast<std::size_t>(i) + 1] = static_cast<std::int16_t>(spread(random));
+    xy[2 * static_cast<std::size_t>(i)] = packedOffset(600 + spread(random));
+    xy[2 * static_cast<std::size_t>(i) + 1] = packedOffset(spread(random));
     block[static_cast<std::size_t>(i)] = i % 4 == 3 ? blockedLane : 0;
   }
   std::vector<std::uint32_t> queries;

@@ -1,5 +1,6 @@
 #include "knowledge/LaneScan.h"
 
+#include <algorithm>
 #include <atomic>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
@@ -41,6 +42,27 @@ enum class LaneMasking
   none
 };
 
+// Keys are squared distances of scaled offsets: 16 times the real ones.
+constexpr int keyShift = 4;
+// Lane groups a key can carry in its free low bits.
+constexpr int foldedGroups = 1 << keyShift;
+
+// The minimum range as a key: 0 when every distance reaches it, above every
+// key when none can.
+std::int32_t minRangeKey(std::int32_t minRange)
+{
+  if (minRange <= 0)
+    return 0;
+  return minRange > blockedLane >> keyShift ? blockedLane : minRange << keyShift;
+}
+
+// The scan's answer, with the smallest key as the distance it stands for.
+int answer(int lane, std::int32_t key, std::int32_t& best)
+{
+  best = lane < 0 ? blockedLane : key >> keyShift;
+  return lane;
+}
+
 // With stopAtZero, the first lane at distance 0 ends a scan: nothing is
 // nearer, and no later lane comes first.
 template <LaneMasking masking, bool stopAtZero = false>
@@ -48,27 +70,30 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
 {
   const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
   const int y = static_cast<std::int16_t>(query.point >> 16);
-  best = blockedLane;
+  const std::int32_t minRange = minRangeKey(query.minRange);
+  std::int32_t smallest = blockedLane;
   int found = -1;
   for (int lane = 0; lane < query.lanes; ++lane)
   {
     const int dx = query.xy[2 * lane] - x;
     const int dy = query.xy[2 * lane + 1] - y;
     const std::int32_t key = dx * dx + dy * dy;
-    const bool counts = masking == LaneMasking::none || (query.block[lane] == 0 && key >= query.minRange);
-    if (counts && key < best)
+    const bool counts = masking == LaneMasking::none || (query.block[lane] == 0 && key >= minRange);
+    if (counts && key < smallest)
     {
-      best = key;
+      smallest = key;
       found = lane;
       if (stopAtZero && key == 0)
-        return lane;
+        break;
     }
   }
-  return found;
+  return answer(found, smallest, best);
 }
 
 // Few lanes are measured again to find the first at the smallest key; many
-// are cheaper to follow lane by lane while measuring.
+// are cheaper to find in the one pass: the SSE2 scan follows where each
+// position's smallest key was seen, the AVX2 scan folds the lane group into
+// the keys.
 constexpr int followedLanes = 128;
 
 #ifdef QUORL_LANES_SSE2
@@ -122,7 +147,7 @@ template <LaneMasking masking>
 int firstSse2LaneAt(const LaneQuery& query, __m128i wanted)
 {
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
-  const __m128i minRange = _mm_set1_epi32(query.minRange);
+  const __m128i minRange = _mm_set1_epi32(minRangeKey(query.minRange));
   for (int lane = 0;; lane += 4)
   {
     const __m128i at = _mm_cmpeq_epi32(keysOf<masking>(query, lane, point, minRange), wanted);
@@ -147,7 +172,7 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 {
   const bool follow = query.lanes >= followedLanes;
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
-  const __m128i minRange = _mm_set1_epi32(query.minRange);
+  const __m128i minRange = _mm_set1_epi32(minRangeKey(query.minRange));
   const __m128i blocked = _mm_set1_epi32(blockedLane);
   __m128i low = blocked;
   __m128i high = blocked;
@@ -182,16 +207,16 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
     }
   }
   const __m128i wanted = smallestOf4(minimum(low, high));
-  best = _mm_cvtsi128_si32(wanted);
-  if (best == blockedLane)
-    return -1;
+  const std::int32_t key = _mm_cvtsi128_si32(wanted);
+  if (key == blockedLane)
+    return answer(-1, key, best);
   if (!follow)
-    return firstSse2LaneAt<masking>(query, wanted);
+    return answer(firstSse2LaneAt<masking>(query, wanted), key, best);
   const __m128i lowLanes = _mm_add_epi32(_mm_slli_epi32(lowGroup, 3), _mm_setr_epi32(0, 1, 2, 3));
   const __m128i highLanes = _mm_add_epi32(_mm_slli_epi32(highGroup, 3), _mm_setr_epi32(4, 5, 6, 7));
   const __m128i lowFirst = select(_mm_cmpeq_epi32(low, wanted), lowLanes, blocked);
   const __m128i highFirst = select(_mm_cmpeq_epi32(high, wanted), highLanes, blocked);
-  return _mm_cvtsi128_si32(smallestOf4(minimum(lowFirst, highFirst)));
+  return answer(_mm_cvtsi128_si32(smallestOf4(minimum(lowFirst, highFirst))), key, best);
 }
 #endif
 
@@ -218,19 +243,11 @@ QUORL_AVX2_FUNCTION __m128i smallestOf8(__m256i keys)
   return _mm_min_epi32(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
 }
 
-// As keepNearer4, eight lanes at a time.
-QUORL_AVX2_FUNCTION void keepNearer(__m256i& smallest, __m256i& seenAt, __m256i keys, __m256i now)
-{
-  const __m256i nearer = _mm256_cmpgt_epi32(smallest, keys);
-  smallest = _mm256_min_epi32(smallest, keys);
-  seenAt = _mm256_blendv_epi8(seenAt, now, nearer);
-}
-
 template <LaneMasking masking>
 QUORL_AVX2_FUNCTION int firstAvx2LaneAt(const LaneQuery& query, __m128i smallest)
 {
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
-  const __m256i minRange = _mm256_set1_epi32(query.minRange);
+  const __m256i minRange = _mm256_set1_epi32(minRangeKey(query.minRange));
   const __m256i wanted = _mm256_broadcastd_epi32(smallest);
   for (int lane = 0;; lane += 8)
   {
@@ -253,59 +270,91 @@ QUORL_AVX2_FUNCTION int firstZeroOf16(__m256i low, __m256i high)
   return lowestBit(static_cast<unsigned>(lowMask | (highMask << 8)));
 }
 
-template <LaneMasking masking, bool stopAtZero = false>
-QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
+// The first lane of the group that holds the wanted key, which carries the
+// group in its low bits; the group's first half comes first.
+QUORL_AVX2_FUNCTION int laneOfFolded(__m256i low, __m256i high, __m128i wanted)
 {
-  const bool follow = query.lanes >= followedLanes;
+  const __m256i key = _mm256_broadcastd_epi32(wanted);
+  const int lowMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(low, key)));
+  const int highMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(high, key)));
+  const int group = _mm_cvtsi128_si32(wanted) & (foldedGroups - 1);
+  return group * laneGroup + lowestBit(static_cast<unsigned>(lowMask | (highMask << 8)));
+}
+
+// How a scan finds the first lane at the smallest key: by measuring the
+// lanes again, or in the one pass with the lane group folded into the keys'
+// low bits, where the smallest key is the nearest lane of the first group
+// that has one. The bits hold foldedGroups groups, so longer lists are
+// folded in parts of that many, an earlier part winning ties.
+enum class LaneFinding
+{
+  twice,
+  folded,
+  foldedInParts
+};
+
+constexpr int foldedLanes = foldedGroups * laneGroup;
+
+template <LaneMasking masking, bool stopAtZero, LaneFinding finding>
+QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_t& best)
+{
+  constexpr bool folds = finding != LaneFinding::twice;
+  constexpr bool inParts = finding == LaneFinding::foldedInParts;
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
-  const __m256i minRange = _mm256_set1_epi32(query.minRange);
-  const __m256i blocked = _mm256_set1_epi32(blockedLane);
-  __m256i low = blocked;
-  __m256i high = blocked;
-  // Per position, the group of sixteen lanes in which its key was kept.
-  __m256i lowGroup = blocked;
-  __m256i highGroup = blocked;
-  __m256i group = _mm256_setzero_si256();
+  const __m256i minRange = _mm256_set1_epi32(minRangeKey(query.minRange));
   const __m256i nextGroup = _mm256_set1_epi32(1);
-  for (int lane = 0; lane < query.lanes; lane += 16)
+  int found = -1;
+  std::int32_t nearest = blockedLane;
+  for (int part = 0; part < query.lanes; part += foldedLanes)
   {
-    const __m256i lowKeys = keysOf8<masking>(query, lane, point, minRange);
-    const __m256i highKeys = keysOf8<masking>(query, lane + 8, point, minRange);
-    if (stopAtZero)
+    const int end = inParts ? std::min(query.lanes, part + foldedLanes) : query.lanes;
+    __m256i low = _mm256_set1_epi32(blockedLane);
+    __m256i high = low;
+    __m256i group = _mm256_setzero_si256();
+    for (int lane = part; lane < end; lane += 16)
     {
-      const int zeroAt = firstZeroOf16(lowKeys, highKeys);
-      if (zeroAt >= 0)
+      __m256i lowKeys = keysOf8<masking>(query, lane, point, minRange);
+      __m256i highKeys = keysOf8<masking>(query, lane + 8, point, minRange);
+      if (stopAtZero)
       {
-        best = 0;
-        return lane + zeroAt;
+        const int zeroAt = firstZeroOf16(lowKeys, highKeys);
+        if (zeroAt >= 0)
+          return answer(lane + zeroAt, 0, best);
       }
-    }
-    if (follow)
-    {
-      keepNearer(low, lowGroup, lowKeys, group);
-      keepNearer(high, highGroup, highKeys, group);
-      group = _mm256_add_epi32(group, nextGroup);
-    }
-    else
-    {
+      if (folds)
+      {
+        lowKeys = _mm256_or_si256(lowKeys, group);
+        highKeys = _mm256_or_si256(highKeys, group);
+        group = _mm256_add_epi32(group, nextGroup);
+      }
       low = _mm256_min_epi32(low, lowKeys);
       high = _mm256_min_epi32(high, highKeys);
     }
+    const __m128i smallest = smallestOf8(_mm256_min_epi32(low, high));
+    const std::int32_t key = _mm_cvtsi128_si32(smallest);
+    if (!folds)
+      return answer(key == blockedLane ? -1 : firstAvx2LaneAt<masking>(query, smallest), key, best);
+    if (!inParts)
+      return answer(key == blockedLane ? -1 : laneOfFolded(low, high, smallest), key, best);
+    const std::int32_t distanceKey = key & ~(foldedGroups - 1);
+    if (key != blockedLane && distanceKey < nearest)
+    {
+      nearest = distanceKey;
+      found = part + laneOfFolded(low, high, smallest);
+    }
   }
-  const __m128i smallest = smallestOf8(_mm256_min_epi32(low, high));
-  best = _mm_cvtsi128_si32(smallest);
-  if (best == blockedLane)
-    return -1;
-  if (!follow)
-    return firstAvx2LaneAt<masking>(query, smallest);
-  // Of the positions that hold the smallest key, the lowest lane.
-  const __m256i wanted = _mm256_broadcastd_epi32(smallest);
-  const __m256i lowLanes = _mm256_add_epi32(_mm256_slli_epi32(lowGroup, 4), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i highLanes =
-    _mm256_add_epi32(_mm256_slli_epi32(highGroup, 4), _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15));
-  const __m256i lowFirst = _mm256_blendv_epi8(blocked, lowLanes, _mm256_cmpeq_epi32(low, wanted));
-  const __m256i highFirst = _mm256_blendv_epi8(blocked, highLanes, _mm256_cmpeq_epi32(high, wanted));
-  return _mm_cvtsi128_si32(smallestOf8(_mm256_min_epi32(lowFirst, highFirst)));
+  return answer(found, nearest, best);
+}
+
+// Folding pays from followedLanes on.
+template <LaneMasking masking, bool stopAtZero = false>
+QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
+{
+  if (query.lanes < followedLanes)
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query, best);
+  if (query.lanes <= foldedLanes)
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query, best);
+  return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
 }
 
 bool hasAvx2()

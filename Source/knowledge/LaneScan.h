@@ -1,21 +1,32 @@
 #pragma once
 // The nearest of many points to one, measured eight or four at a time: the
-// points as interleaved 16-bit offsets from an origin, in order, each beside
-// a mask that is 0 for a point that counts and all but the sign bit for one
-// that does not. The answer is the first point at the smallest squared
-// distance, as a scan in order gives it.
+// points as interleaved 16-bit offsets from an origin, in order, stored
+// times laneScale, each beside a mask that is 0 for a point that counts and
+// all but the sign bit for one that does not. The answer is the first point
+// at the smallest squared distance, as a scan in order gives it.
 
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-// Above every squared distance of two packed points (at most 2 x 32766^2).
+// Above every key a scan measures between two packed points (at most
+// 16 x 2 x 8190^2, plus a lane group in the low bits).
 constexpr std::int32_t blockedLane = std::numeric_limits<std::int32_t>::max();
 // Points are padded with blocked ones to a multiple of this.
 constexpr int laneGroup = 16;
-// Offsets within this bound keep every difference of two of them, and the
-// sum of two such squares, within 16 and 32 signed bits.
-constexpr int packedLimit = 16383;
+// Offsets within this bound, times laneScale, keep every difference of two
+// of them within 16 signed bits, and the sum of two such squares within 32.
+constexpr int packedLimit = 4095;
+// Stored offsets are this many times the real ones, so squared distances
+// come out times 16, with four bits free below them: a scan keeps the lane
+// group there, and a plain minimum then also keeps the first group.
+constexpr int laneScale = 4;
+
+// An offset as the lanes hold it.
+inline std::int16_t packedOffset(int offset)
+{
+  return static_cast<std::int16_t>(laneScale * offset);
+}
 
 // One unsigned comparison: it is on the path of every search and move.
 inline bool inPackedRange(std::int64_t offset)
@@ -33,7 +44,9 @@ inline int lanesFor(int points)
 // An offset as the interleaved pair the lanes hold.
 inline std::uint32_t packedPair(int x, int y)
 {
-  return (static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu);
+  const auto packedX = static_cast<std::uint16_t>(packedOffset(x));
+  const auto packedY = static_cast<std::uint16_t>(packedOffset(y));
+  return (static_cast<std::uint32_t>(packedY) << 16) | packedX;
 }
 
 // Where a set of points is packed from: the centre of their box.
@@ -68,14 +81,15 @@ struct LaneOrigin
     const std::int64_t offsetY = static_cast<std::int64_t>(py) - y;
     if (!inPackedRange(offsetX) || !inPackedRange(offsetY))
       return false;
-    lane[0] = static_cast<std::int16_t>(offsetX);
-    lane[1] = static_cast<std::int16_t>(offsetY);
+    lane[0] = packedOffset(static_cast<int>(offsetX));
+    lane[1] = packedOffset(static_cast<int>(offsetY));
     return true;
   }
 };
 
 // What a scan measures: `lanes` lanes (a multiple of laneGroup) from a point,
-// a lane closer than the minimum range counting as blocked.
+// a lane closer than the minimum range (a squared distance, not scaled)
+// counting as blocked.
 struct LaneQuery
 {
   const std::int16_t* xy;
@@ -86,7 +100,7 @@ struct LaneQuery
 };
 
 // The first lane at the smallest squared distance, -1 when every lane is
-// blocked; the distance goes to `best`.
+// blocked; the distance, not scaled, goes to `best`.
 using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
 // One kind's scans: without and with a minimum range, one that reads no
 // masks, for lanes that all count, and one that stops at the first lane at

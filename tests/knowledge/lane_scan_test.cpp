@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,8 @@ int scan(LaneScanKind kind, const ScanCase& test, Variant variant, std::int32_t&
   for (std::size_t lane = 0; lane < static_cast<std::size_t>(lanes); ++lane)
   {
     const Point& point = test.points[std::min(lane, test.points.size() - 1)];
-    xy[2 * lane] = static_cast<std::int16_t>(point.x);
-    xy[2 * lane + 1] = static_cast<std::int16_t>(point.y);
+    xy[2 * lane] = packedOffset(point.x);
+    xy[2 * lane + 1] = packedOffset(point.y);
     if (lane < test.points.size())
       block[lane] = point.blocked ? blockedLane : 0;
   }
@@ -84,6 +85,15 @@ std::vector<Point> ring(int count, int x, int y)
   std::vector<Point> points;
   for (int i = 0; i < count; ++i)
     points.push_back({x + i % 7 * 40, y + i / 7 * 40});
+  return points;
+}
+
+// Blocked points up to `from`, then points on the packed range's far corner.
+std::vector<Point> farCornerPast(int from, int count)
+{
+  std::vector<Point> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back({packedLimit, packedLimit, i < from});
   return points;
 }
 
@@ -114,8 +124,22 @@ TEST(LaneScan, EveryKindFindsTheFirstNearestLane)
     {"points on the searcher far down many lanes", withNearAt(withNearAt(ring(200, 900, 900), 170, {0, 0}), 150, {0, 0}),
      {0, 0}, 0, 150, 0},
     {"the last point before the padding", withNearAt(ring(20, 500, 500), 19, {1, 1}), {0, 0}, 0, 19, 2},
-    {"the packed range's far corners", {{16383, 16383}, {-16383, -16383}}, {-16383, -16383}, 0, 1, 0},
-    {"the widest distance", {{16383, 16383}}, {-16383, -16383}, 0, 0, 2 * 32766 * 32766},
+    {"the packed range's far corners", {{packedLimit, packedLimit}, {-packedLimit, -packedLimit}},
+     {-packedLimit, -packedLimit}, 0, 1, 0},
+    {"the widest distance", {{packedLimit, packedLimit}}, {-packedLimit, -packedLimit}, 0, 0,
+     2 * (2 * packedLimit) * (2 * packedLimit)},
+    {"the widest distance among many lanes", farCornerPast(150, 200), {-packedLimit, -packedLimit}, 0, 150,
+     2 * (2 * packedLimit) * (2 * packedLimit)},
+    {"a blocked nearer point among many lanes", withNearAt(withNearAt(ring(150, 900, 900), 5, {1, 0, true}), 140, {2, 0}),
+     {0, 0}, 0, 140, 4},
+    {"inside the minimum range among many lanes",
+     withNearAt(withNearAt(withNearAt(ring(150, 900, 900), 9, {3, 0}), 100, {6, 0}), 130, {0, 6}), {0, 0}, 36, 100, 36},
+    {"a minimum range beyond every distance", ring(150, 900, 900), {0, 0}, std::numeric_limits<std::int32_t>::max(), -1,
+     0},
+    {"a tie across parts of very many lanes", withNearAt(withNearAt(ring(300, 900, 900), 290, {0, 5}), 100, {5, 0}),
+     {0, 0}, 0, 100, 25},
+    {"the nearest in a later part of very many lanes",
+     withNearAt(withNearAt(ring(300, 900, 900), 100, {0, 6}), 290, {5, 0}), {0, 0}, 0, 290, 25},
   };
   for (const LaneScanKind kind : availableLaneScans())
     for (const ScanCase& test : cases)
