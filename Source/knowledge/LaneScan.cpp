@@ -90,11 +90,32 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
   return answer(found, smallest, best);
 }
 
-// Few lanes are measured again to find the first at the smallest key; many
-// are cheaper to find in the one pass: the SSE2 scan follows where each
-// position's smallest key was seen, the AVX2 scan folds the lane group into
-// the keys.
-constexpr int followedLanes = 128;
+// How a scan finds the first lane at the smallest key: by measuring the
+// lanes again, or in the one pass with the lane group folded into the keys'
+// low bits, where the smallest key is the nearest lane of the first group
+// that has one. The bits hold foldedGroups groups, so longer lists are
+// folded in parts of that many, an earlier part winning ties.
+enum class LaneFinding
+{
+  twice,
+  folded,
+  foldedInParts
+};
+
+// From this many lanes on, folding is cheaper than measuring twice.
+constexpr int foldedFromLanes = 128;
+// The lanes of one folded part: groups of eight for SSE2, of sixteen for
+// AVX2.
+constexpr int sse2PartLanes = foldedGroups * 8;
+constexpr int avx2PartLanes = foldedGroups * laneGroup;
+
+// The finding for a scan of this many lanes, in parts of partLanes.
+LaneFinding findingFor(int lanes, int partLanes)
+{
+  if (lanes < foldedFromLanes)
+    return LaneFinding::twice;
+  return lanes <= partLanes ? LaneFinding::folded : LaneFinding::foldedInParts;
+}
 
 #ifdef QUORL_LANES_SSE2
 __m128i minimum(__m128i a, __m128i b)
@@ -119,20 +140,6 @@ __m128i keysOf(const LaneQuery& query, int lane, __m128i point, __m128i minRange
   if (masking == LaneMasking::withMinRange)
     key = _mm_or_si128(key, _mm_srli_epi32(_mm_cmpgt_epi32(minRange, distance), 1));
   return key;
-}
-
-__m128i select(__m128i mask, __m128i chosen, __m128i otherwise)
-{
-  return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, otherwise));
-}
-
-// Keeps, per position, the smallest key and where it was first seen: a key
-// replaces the kept one only when strictly nearer.
-void keepNearer4(__m128i& smallest, __m128i& seenAt, __m128i keys, __m128i now)
-{
-  const __m128i nearer = _mm_cmpgt_epi32(smallest, keys);
-  smallest = select(nearer, keys, smallest);
-  seenAt = select(nearer, now, seenAt);
 }
 
 // Every position holds the smallest of the four keys: it stays in a register
@@ -167,56 +174,80 @@ int firstZeroOf8(__m128i low, __m128i high)
   return mask == 0 ? -1 : lowestBit(static_cast<unsigned>(mask));
 }
 
-template <LaneMasking masking, bool stopAtZero = false>
-int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
+// The first lane of the group of eight that holds the wanted key, which
+// carries the group in its low bits.
+int laneOfFolded8(__m128i low, __m128i high, __m128i wanted)
 {
-  const bool follow = query.lanes >= followedLanes;
+  const int lowMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, wanted)));
+  const int highMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, wanted)));
+  const int group = _mm_cvtsi128_si32(wanted) & (foldedGroups - 1);
+  return group * 8 + lowestBit(static_cast<unsigned>(lowMask | (highMask << 4)));
+}
+
+template <LaneMasking masking, bool stopAtZero, LaneFinding finding>
+int scanSse2LanesFinding(const LaneQuery& query, std::int32_t& best)
+{
+  constexpr bool folds = finding != LaneFinding::twice;
+  constexpr bool inParts = finding == LaneFinding::foldedInParts;
+  constexpr int partLanes = sse2PartLanes;
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
   const __m128i minRange = _mm_set1_epi32(minRangeKey(query.minRange));
-  const __m128i blocked = _mm_set1_epi32(blockedLane);
-  __m128i low = blocked;
-  __m128i high = blocked;
-  // Per position, the group of eight lanes in which its key was kept.
-  __m128i lowGroup = blocked;
-  __m128i highGroup = blocked;
-  __m128i group = _mm_setzero_si128();
   const __m128i nextGroup = _mm_set1_epi32(1);
-  for (int lane = 0; lane < query.lanes; lane += 8)
+  int found = -1;
+  std::int32_t nearest = blockedLane;
+  for (int part = 0; part < query.lanes; part += partLanes)
   {
-    const __m128i lowKeys = keysOf<masking>(query, lane, point, minRange);
-    const __m128i highKeys = keysOf<masking>(query, lane + 4, point, minRange);
-    if (stopAtZero)
+    const int end = inParts ? std::min(query.lanes, part + partLanes) : query.lanes;
+    __m128i low = _mm_set1_epi32(blockedLane);
+    __m128i high = low;
+    __m128i group = _mm_setzero_si128();
+    for (int lane = part; lane < end; lane += 8)
     {
-      const int zeroAt = firstZeroOf8(lowKeys, highKeys);
-      if (zeroAt >= 0)
+      __m128i lowKeys = keysOf<masking>(query, lane, point, minRange);
+      __m128i highKeys = keysOf<masking>(query, lane + 4, point, minRange);
+      if (stopAtZero)
       {
-        best = 0;
-        return lane + zeroAt;
+        const int zeroAt = firstZeroOf8(lowKeys, highKeys);
+        if (zeroAt >= 0)
+          return answer(lane + zeroAt, 0, best);
       }
-    }
-    if (follow)
-    {
-      keepNearer4(low, lowGroup, lowKeys, group);
-      keepNearer4(high, highGroup, highKeys, group);
-      group = _mm_add_epi32(group, nextGroup);
-    }
-    else
-    {
+      if (folds)
+      {
+        lowKeys = _mm_or_si128(lowKeys, group);
+        highKeys = _mm_or_si128(highKeys, group);
+        group = _mm_add_epi32(group, nextGroup);
+      }
       low = minimum(low, lowKeys);
       high = minimum(high, highKeys);
     }
+    const __m128i wanted = smallestOf4(minimum(low, high));
+    const std::int32_t key = _mm_cvtsi128_si32(wanted);
+    if (!folds)
+      return answer(key == blockedLane ? -1 : firstSse2LaneAt<masking>(query, wanted), key, best);
+    if (!inParts)
+      return answer(key == blockedLane ? -1 : laneOfFolded8(low, high, wanted), key, best);
+    const std::int32_t distanceKey = key & ~(foldedGroups - 1);
+    if (key != blockedLane && distanceKey < nearest)
+    {
+      nearest = distanceKey;
+      found = part + laneOfFolded8(low, high, wanted);
+    }
   }
-  const __m128i wanted = smallestOf4(minimum(low, high));
-  const std::int32_t key = _mm_cvtsi128_si32(wanted);
-  if (key == blockedLane)
-    return answer(-1, key, best);
-  if (!follow)
-    return answer(firstSse2LaneAt<masking>(query, wanted), key, best);
-  const __m128i lowLanes = _mm_add_epi32(_mm_slli_epi32(lowGroup, 3), _mm_setr_epi32(0, 1, 2, 3));
-  const __m128i highLanes = _mm_add_epi32(_mm_slli_epi32(highGroup, 3), _mm_setr_epi32(4, 5, 6, 7));
-  const __m128i lowFirst = select(_mm_cmpeq_epi32(low, wanted), lowLanes, blocked);
-  const __m128i highFirst = select(_mm_cmpeq_epi32(high, wanted), highLanes, blocked);
-  return answer(_mm_cvtsi128_si32(smallestOf4(minimum(lowFirst, highFirst))), key, best);
+  return answer(found, nearest, best);
+}
+
+template <LaneMasking masking, bool stopAtZero = false>
+int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
+{
+  switch (findingFor(query.lanes, sse2PartLanes))
+  {
+  case LaneFinding::twice:
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query, best);
+  case LaneFinding::folded:
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query, best);
+  default:
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
+  }
 }
 #endif
 
@@ -281,33 +312,21 @@ QUORL_AVX2_FUNCTION int laneOfFolded(__m256i low, __m256i high, __m128i wanted)
   return group * laneGroup + lowestBit(static_cast<unsigned>(lowMask | (highMask << 8)));
 }
 
-// How a scan finds the first lane at the smallest key: by measuring the
-// lanes again, or in the one pass with the lane group folded into the keys'
-// low bits, where the smallest key is the nearest lane of the first group
-// that has one. The bits hold foldedGroups groups, so longer lists are
-// folded in parts of that many, an earlier part winning ties.
-enum class LaneFinding
-{
-  twice,
-  folded,
-  foldedInParts
-};
-
-constexpr int foldedLanes = foldedGroups * laneGroup;
 
 template <LaneMasking masking, bool stopAtZero, LaneFinding finding>
 QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_t& best)
 {
   constexpr bool folds = finding != LaneFinding::twice;
   constexpr bool inParts = finding == LaneFinding::foldedInParts;
+  constexpr int partLanes = avx2PartLanes;
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
   const __m256i minRange = _mm256_set1_epi32(minRangeKey(query.minRange));
   const __m256i nextGroup = _mm256_set1_epi32(1);
   int found = -1;
   std::int32_t nearest = blockedLane;
-  for (int part = 0; part < query.lanes; part += foldedLanes)
+  for (int part = 0; part < query.lanes; part += partLanes)
   {
-    const int end = inParts ? std::min(query.lanes, part + foldedLanes) : query.lanes;
+    const int end = inParts ? std::min(query.lanes, part + partLanes) : query.lanes;
     __m256i low = _mm256_set1_epi32(blockedLane);
     __m256i high = low;
     __m256i group = _mm256_setzero_si256();
@@ -346,15 +365,18 @@ QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_
   return answer(found, nearest, best);
 }
 
-// Folding pays from followedLanes on.
 template <LaneMasking masking, bool stopAtZero = false>
 QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
 {
-  if (query.lanes < followedLanes)
+  switch (findingFor(query.lanes, avx2PartLanes))
+  {
+  case LaneFinding::twice:
     return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query, best);
-  if (query.lanes <= foldedLanes)
+  case LaneFinding::folded:
     return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query, best);
-  return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
+  default:
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
+  }
 }
 
 bool hasAvx2()
