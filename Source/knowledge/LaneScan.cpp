@@ -20,19 +20,6 @@
 
 namespace
 {
-// The position of the lowest set bit of a non-zero mask.
-int lowestBit(unsigned mask)
-{
-#if defined(__GNUC__) || defined(__clang__)
-  return __builtin_ctz(mask);
-#else
-  int bit = 0;
-  for (; (mask & 1u) == 0; mask >>= 1)
-    ++bit;
-  return bit;
-#endif
-}
-
 // What a scan lifts out of the search: blocked lanes, those and lanes within
 // the minimum range, or nothing.
 enum class LaneMasking
@@ -90,6 +77,20 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
   return answer(found, smallest, best);
 }
 
+#ifdef QUORL_LANES_SSE2
+// The position of the lowest set bit of a non-zero mask.
+int lowestBit(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctz(mask);
+#else
+  int bit = 0;
+  for (; (mask & 1u) == 0; mask >>= 1)
+    ++bit;
+  return bit;
+#endif
+}
+
 // How a scan finds the first lane at the smallest key: by measuring the
 // lanes again, or in the one pass with the lane group folded into the keys'
 // low bits, where the smallest key is the nearest lane of the first group
@@ -117,7 +118,6 @@ LaneFinding findingFor(int lanes, int partLanes)
   return lanes <= partLanes ? LaneFinding::folded : LaneFinding::foldedInParts;
 }
 
-#ifdef QUORL_LANES_SSE2
 __m128i minimum(__m128i a, __m128i b)
 {
   const __m128i bSmaller = _mm_cmpgt_epi32(a, b);
