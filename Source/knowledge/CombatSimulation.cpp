@@ -261,8 +261,36 @@ void CombatSimulation::closeStep(const Party& side)
     side.index.refreshPatients(side.units);
 }
 
+void CombatSimulation::shortenSearches(const Party& own, const Party& enemy)
+{
+  if (own.units.empty())
+    return;
+  // A unit stands where the half-step found it until its own turn: the box
+  // of the side holds every searcher.
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  if (!own.index.bounds(left, top, right, bottom))
+  {
+    left = right = own.units.front().x;
+    top = bottom = own.units.front().y;
+    for (const SimUnit& unit : own.units)
+    {
+      left = std::min(left, unit.x);
+      right = std::max(right, unit.x);
+      top = std::min(top, unit.y);
+      bottom = std::max(bottom, unit.y);
+    }
+  }
+  enemy.index.shortenFor(left, top, right, bottom);
+}
+
 void CombatSimulation::playSide(const Party& own, const Party& enemy)
 {
+  const bool shortened = enemy.index.wantsSearchBox();
+  if (shortened)
+    shortenSearches(own, enemy);
   const bool followMoves = own.index.followsMoves();
   for (std::size_t i = own.roster.nextActing(0, now, changed); i < own.units.size();
        i = own.roster.nextActing(i, now, changed))
@@ -289,6 +317,8 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
       own.index.moved(static_cast<int>(i), unit.x, unit.y);
     ++i;
   }
+  if (shortened)
+    enemy.index.endHalfStep();
 }
 
 // Inlined into both callers: it is a large share of every unit's turn.

@@ -76,6 +76,8 @@ private:
   void finish(int steps);
   void advance(int step);
   void closeStep(const Party& side);
+  // Lets the enemy's index shorten the searches of the own side's half-step.
+  void shortenSearches(const Party& own, const Party& enemy);
   void playSide(const Party& own, const Party& enemy);
   TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
   // For a unit whose cooldown has run out.

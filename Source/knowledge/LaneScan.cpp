@@ -77,6 +77,91 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
   return answer(found, smallest, best);
 }
 
+// Whether some candidate of the point's layer has a key below the point's at
+// every corner.
+bool isCovered(const LaneCover& cover, const std::int32_t (&keys)[4], bool flying)
+{
+  const int first = flying ? cover.groundCandidates : 0;
+  const int end = flying ? cover.groundCandidates + cover.flyingCandidates : cover.groundCandidates;
+  for (int candidate = first; candidate < end; ++candidate)
+  {
+    const std::int32_t* nearer = cover.candidateKeys[candidate];
+    if (keys[0] > nearer[0] && keys[1] > nearer[1] && keys[2] > nearer[2] && keys[3] > nearer[3])
+      return true;
+  }
+  return false;
+}
+
+// The box of sixteen interleaved smallest and largest values.
+LaneBounds plainBoundsOf(const std::int16_t (&lows)[16], const std::int16_t (&highs)[16])
+{
+  LaneBounds bounds{lows[0], lows[1], highs[0], highs[1]};
+  for (int at = 2; at < 16; at += 2)
+  {
+    bounds.left = std::min(bounds.left, lows[at]);
+    bounds.top = std::min(bounds.top, lows[at + 1]);
+    bounds.right = std::max(bounds.right, highs[at]);
+    bounds.bottom = std::max(bounds.bottom, highs[at + 1]);
+  }
+  return bounds;
+}
+
+LaneBounds plainBounds(const std::int16_t* xy, int lanes)
+{
+  LaneBounds bounds{xy[0], xy[1], xy[0], xy[1]};
+  for (int lane = 1; lane < lanes; ++lane)
+  {
+    bounds.left = std::min(bounds.left, xy[2 * lane]);
+    bounds.right = std::max(bounds.right, xy[2 * lane]);
+    bounds.top = std::min(bounds.top, xy[2 * lane + 1]);
+    bounds.bottom = std::max(bounds.bottom, xy[2 * lane + 1]);
+  }
+  return bounds;
+}
+
+// A key with the lane in its low bits, below blockedLane.
+std::int32_t candidateKey(std::int32_t key, int lane)
+{
+  return (key & ~((1 << candidateLaneBits) - 1)) | lane;
+}
+
+int candidateLane(std::int32_t key)
+{
+  return key == blockedLane ? -1 : key & ((1 << candidateLaneBits) - 1);
+}
+
+void plainCandidates(const CandidateQuery& query, int (&near)[2][candidatePoints])
+{
+  std::int32_t smallest[2][candidatePoints];
+  std::fill(&smallest[0][0], &smallest[0][0] + 2 * candidatePoints, blockedLane);
+  for (int lane = 0; lane < query.lanes; ++lane)
+    for (int point = 0; point < candidatePoints; ++point)
+    {
+      const std::int32_t key = candidateKey(laneKey(query.xy + 2 * lane, query.points[point]), lane);
+      smallest[0][point] = std::min(smallest[0][point], key | query.groundOnlyBlock[lane]);
+      smallest[1][point] = std::min(smallest[1][point], key | query.airOnlyBlock[lane]);
+    }
+  for (int layer = 0; layer < 2; ++layer)
+    for (int point = 0; point < candidatePoints; ++point)
+      near[layer][point] = candidateLane(smallest[layer][point]);
+}
+
+int keptPlainLanes(const LaneCover& cover, int* kept)
+{
+  int found = 0;
+  for (int lane = 0; lane < cover.count; ++lane)
+  {
+    const std::int16_t* point = cover.xy + 2 * lane;
+    const std::int32_t keys[4] = {laneKey(point, cover.corners[0]), laneKey(point, cover.corners[1]),
+                                  laneKey(point, cover.corners[2]), laneKey(point, cover.corners[3])};
+    if (!isCovered(cover, keys, cover.airOnlyBlock[lane] == 0))
+      kept[found++] = lane;
+    if ((lane + 1) % 8 == 0 && coverGivesUp(lane + 1, found))
+      return -1;
+  }
+  return found;
+}
+
 #ifdef QUORL_LANES_SSE2
 // The position of the lowest set bit of a non-zero mask.
 int lowestBit(unsigned mask)
@@ -379,6 +464,119 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   }
 }
 
+// Eight lanes' keys at one corner.
+QUORL_AVX2_FUNCTION __m256i cornerKeys8(__m256i xy, __m256i corner)
+{
+  const __m256i offset = _mm256_sub_epi16(xy, corner);
+  return _mm256_madd_epi16(offset, offset);
+}
+
+QUORL_AVX2_FUNCTION __m256i load8(const void* address)
+{
+  return _mm256_loadu_si256(static_cast<const __m256i*>(address));
+}
+
+// The smallest of eight keys.
+QUORL_AVX2_FUNCTION std::int32_t smallestKeyOf8(__m256i keys)
+{
+  return _mm_cvtsi128_si32(smallestOf8(keys));
+}
+
+QUORL_AVX2_FUNCTION LaneBounds avx2Bounds(const std::int16_t* xy, int lanes)
+{
+  __m256i low = load8(xy);
+  __m256i high = low;
+  for (int lane = 8; lane < lanes; lane += 8)
+  {
+    const __m256i points = load8(xy + 2 * lane);
+    low = _mm256_min_epi16(low, points);
+    high = _mm256_max_epi16(high, points);
+  }
+  alignas(32) std::int16_t lows[16];
+  alignas(32) std::int16_t highs[16];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
+  return plainBoundsOf(lows, highs);
+}
+
+QUORL_AVX2_FUNCTION void avx2Candidates(const CandidateQuery& query, int (&near)[2][candidatePoints])
+{
+  __m256i points[candidatePoints];
+  __m256i smallest[2][candidatePoints];
+  for (int point = 0; point < candidatePoints; ++point)
+  {
+    points[point] = _mm256_set1_epi32(static_cast<int>(query.points[point]));
+    smallest[0][point] = smallest[1][point] = _mm256_set1_epi32(blockedLane);
+  }
+  const __m256i distanceBits = _mm256_set1_epi32(~((1 << candidateLaneBits) - 1));
+  const __m256i nextLanes = _mm256_set1_epi32(8);
+  __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (int lane = 0; lane < query.lanes; lane += 8)
+  {
+    const __m256i xy = load8(query.xy + 2 * lane);
+    const __m256i groundBlock = load8(query.groundOnlyBlock + lane);
+    const __m256i airBlock = load8(query.airOnlyBlock + lane);
+    for (int point = 0; point < candidatePoints; ++point)
+    {
+      const __m256i key = _mm256_or_si256(_mm256_and_si256(cornerKeys8(xy, points[point]), distanceBits), lanes);
+      smallest[0][point] = _mm256_min_epi32(smallest[0][point], _mm256_or_si256(key, groundBlock));
+      smallest[1][point] = _mm256_min_epi32(smallest[1][point], _mm256_or_si256(key, airBlock));
+    }
+    lanes = _mm256_add_epi32(lanes, nextLanes);
+  }
+  for (int layer = 0; layer < 2; ++layer)
+    for (int point = 0; point < candidatePoints; ++point)
+      near[layer][point] = candidateLane(smallestKeyOf8(smallest[layer][point]));
+}
+
+// All ones in the lanes some of the candidates [first, end) is strictly
+// nearer to at every corner.
+QUORL_AVX2_FUNCTION __m256i coveredBy8(const __m256i (*nearer)[4], int first, int end, const __m256i (&keys)[4])
+{
+  __m256i covered = _mm256_setzero_si256();
+  for (int candidate = first; candidate < end; ++candidate)
+  {
+    const __m256i at0 = _mm256_cmpgt_epi32(keys[0], nearer[candidate][0]);
+    const __m256i at1 = _mm256_cmpgt_epi32(keys[1], nearer[candidate][1]);
+    const __m256i at2 = _mm256_cmpgt_epi32(keys[2], nearer[candidate][2]);
+    const __m256i at3 = _mm256_cmpgt_epi32(keys[3], nearer[candidate][3]);
+    covered = _mm256_or_si256(covered, _mm256_and_si256(_mm256_and_si256(at0, at1), _mm256_and_si256(at2, at3)));
+  }
+  return covered;
+}
+
+QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, int* kept)
+{
+  __m256i corners[4];
+  for (int corner = 0; corner < 4; ++corner)
+    corners[corner] = _mm256_set1_epi32(static_cast<int>(cover.corners[corner]));
+  const int flyingEnd = cover.groundCandidates + cover.flyingCandidates;
+  __m256i nearer[maxCoverCandidates][4];
+  for (int candidate = 0; candidate < flyingEnd; ++candidate)
+    for (int corner = 0; corner < 4; ++corner)
+      nearer[candidate][corner] = _mm256_set1_epi32(cover.candidateKeys[candidate][corner]);
+  int found = 0;
+  for (int lane = 0; lane < cover.count; lane += 8)
+  {
+    const __m256i xy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cover.xy + 2 * lane));
+    const __m256i keys[4] = {cornerKeys8(xy, corners[0]), cornerKeys8(xy, corners[1]), cornerKeys8(xy, corners[2]),
+                             cornerKeys8(xy, corners[3])};
+    const __m256i flyers = _mm256_cmpeq_epi32(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cover.airOnlyBlock + lane)), _mm256_setzero_si256());
+    const __m256i covered =
+      _mm256_or_si256(_mm256_andnot_si256(flyers, coveredBy8(nearer, 0, cover.groundCandidates, keys)),
+                      _mm256_and_si256(flyers, coveredBy8(nearer, cover.groundCandidates, flyingEnd, keys)));
+    auto open = static_cast<unsigned>(~_mm256_movemask_ps(_mm256_castsi256_ps(covered)) & 0xFF);
+    if (cover.count - lane < 8)
+      open &= (1u << (cover.count - lane)) - 1;
+    for (; open != 0; open &= open - 1)
+      kept[found++] = lane + lowestBit(open);
+    if (coverGivesUp(lane + 8, found))
+      return -1;
+  }
+  return found;
+}
+
 bool hasAvx2()
 {
 #if defined(__GNUC__) || defined(__clang__)
@@ -402,16 +600,19 @@ LaneScans scansOf(LaneScanKind kind)
 #ifdef QUORL_LANES_AVX2
   case LaneScanKind::avx2:
     return {scanAvx2Lanes<LaneMasking::blocks>, scanAvx2Lanes<LaneMasking::withMinRange>,
-            scanAvx2Lanes<LaneMasking::none>, scanAvx2Lanes<LaneMasking::blocks, true>};
+            scanAvx2Lanes<LaneMasking::none>, scanAvx2Lanes<LaneMasking::blocks, true>, avx2Bounds, avx2Candidates,
+            keptAvx2Lanes};
 #endif
 #ifdef QUORL_LANES_SSE2
   case LaneScanKind::sse2:
     return {scanSse2Lanes<LaneMasking::blocks>, scanSse2Lanes<LaneMasking::withMinRange>,
-            scanSse2Lanes<LaneMasking::none>, scanSse2Lanes<LaneMasking::blocks, true>};
+            scanSse2Lanes<LaneMasking::none>, scanSse2Lanes<LaneMasking::blocks, true>, plainBounds, plainCandidates,
+            keptPlainLanes};
 #endif
   default:
     return {scanPlainLanes<LaneMasking::blocks>, scanPlainLanes<LaneMasking::blocks>,
-            scanPlainLanes<LaneMasking::none>, scanPlainLanes<LaneMasking::blocks, true>};
+            scanPlainLanes<LaneMasking::none>, scanPlainLanes<LaneMasking::blocks, true>, plainBounds, plainCandidates,
+            keptPlainLanes};
   }
 }
 

@@ -102,6 +102,80 @@ struct LaneQuery
 // The first lane at the smallest squared distance, -1 when every lane is
 // blocked; the distance, not scaled, goes to `best`.
 using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
+
+// The squared distance of a lane's point to a packed pair, scaled as a scan
+// measures it.
+inline std::int32_t laneKey(const std::int16_t* lane, std::uint32_t pair)
+{
+  const int dx = lane[0] - static_cast<std::int16_t>(pair & 0xFFFFu);
+  const int dy = lane[1] - static_cast<std::int16_t>(pair >> 16);
+  return dx * dx + dy * dy;
+}
+
+// The box of the first `lanes` lanes (a multiple of laneGroup), as stored.
+struct LaneBounds
+{
+  std::int16_t left;
+  std::int16_t top;
+  std::int16_t right;
+  std::int16_t bottom;
+};
+using LaneBoundsScan = LaneBounds (*)(const std::int16_t* xy, int lanes);
+
+// The points a candidate search measures from.
+constexpr int candidatePoints = 5;
+// A candidate search carries the lane in this many low bits of its keys, so
+// it takes at most 2^candidateLaneBits lanes.
+constexpr int candidateLaneBits = 13;
+
+// What a candidate search reads: `lanes` lanes (a multiple of laneGroup) with
+// their air-only and ground-only masks, and the points.
+struct CandidateQuery
+{
+  const std::int16_t* xy;
+  const std::int32_t* airOnlyBlock;
+  const std::int32_t* groundOnlyBlock;
+  int lanes;
+  std::uint32_t points[candidatePoints];
+};
+
+// For each layer, ground first, and each point: a lane of the layer near the
+// point, the nearest but for the low bits of the distance; -1 when the layer
+// has none.
+using LaneCandidateScan = void (*)(const CandidateQuery& query, int (&near)[2][candidatePoints]);
+
+// Candidates a cover test weighs at once.
+constexpr int maxCoverCandidates = 2 * candidatePoints;
+
+// What a cover test reads: the first `count` lanes, with the air-only masks
+// telling which points fly (0 for a flyer); the corners of a box as packed
+// pairs; and candidate points of the lanes, ground ones first, each with its
+// keys at the corners.
+struct LaneCover
+{
+  const std::int16_t* xy;
+  const std::int32_t* airOnlyBlock;
+  int count;
+  std::uint32_t corners[4];
+  int groundCandidates;
+  int flyingCandidates;
+  std::int32_t candidateKeys[maxCoverCandidates][4];
+};
+
+// A cover test gives up once it has measured this many lanes and kept more
+// than seven in eight of them: the box then leaves out too few to pay.
+constexpr int coverSampleLanes = 32;
+
+// Writes, in order, the lanes that no candidate of their layer is strictly
+// nearer to at all four corners, and so at every point of the box; returns
+// how many, or -1 when it gives up.
+using LaneCoverScan = int (*)(const LaneCover& cover, int* kept);
+
+// Whether a cover test that kept `kept` of the first `measured` lanes gives up.
+inline bool coverGivesUp(int measured, int kept)
+{
+  return measured >= coverSampleLanes && kept * 8 > measured * 7;
+}
 // One kind's scans: without and with a minimum range, one that reads no
 // masks, for lanes that all count, and one that stops at the first lane at
 // distance 0, for a searcher that often stands on a point, as a medic on its
@@ -113,6 +187,11 @@ struct LaneScans
   LaneScan withMinRange = nullptr;
   LaneScan unmasked = nullptr;
   LaneScan stoppingAtZero = nullptr;
+  // The box, candidate and cover scans that shorten searches; null where
+  // shortening would not pay.
+  LaneBoundsScan bounds = nullptr;
+  LaneCandidateScan candidates = nullptr;
+  LaneCoverScan uncovered = nullptr;
 };
 
 // The ways of scanning this build and machine can run, the fastest last;

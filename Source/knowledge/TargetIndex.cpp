@@ -14,6 +14,7 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   count = static_cast<int>(side.size());
   packed = false;
   patientsTracked = false;
+  shortlist.reset();
   if (side.size() < packingThreshold)
     return;
   const auto [left, right] = std::minmax_element(side.begin(), side.end(),
@@ -168,12 +169,15 @@ void TargetIndex::removedBySwap(int index)
     copyLane(last, index);
   clearLane(last);
   padFromLast();
+  if (shortlist.active())
+    shortlist.removedBySwap(sideLanes(), index, last);
 }
 
 void TargetIndex::erased(int index)
 {
   if (!packed)
     return;
+  shortlist.cancel();
   if (patientsTracked)
   {
     forgetPatient(index);
@@ -211,4 +215,32 @@ void TargetIndex::appended(const SimUnit& unit)
     keepMark(lane, unit);
   healthChanged(lane, unit);
   padFromLast();
+  if (shortlist.active())
+    shortlist.appended(sideLanes(), lane);
+}
+
+void TargetIndex::shortenFor(int left, int top, int right, int bottom)
+{
+  const std::int64_t offsets[4] = {static_cast<std::int64_t>(left) - origin.x, static_cast<std::int64_t>(top) - origin.y,
+                                   static_cast<std::int64_t>(right) - origin.x,
+                                   static_cast<std::int64_t>(bottom) - origin.y};
+  // The corners are measured in the lanes' 16-bit arithmetic.
+  for (const std::int64_t offset : offsets)
+    if (!inPackedRange(offset))
+      return;
+  const SearchBox box{static_cast<int>(offsets[0]), static_cast<int>(offsets[1]), static_cast<int>(offsets[2]),
+                      static_cast<int>(offsets[3]), left, top};
+  shortlist.choose(sideLanes(), scans, box);
+}
+
+bool TargetIndex::bounds(int& left, int& top, int& right, int& bottom) const
+{
+  if (!packed || count == 0)
+    return false;
+  const LaneBounds stored = scans.bounds(laneXY.data(), lanesFor(count));
+  left = origin.x + stored.left / laneScale;
+  top = origin.y + stored.top / laneScale;
+  right = origin.x + stored.right / laneScale;
+  bottom = origin.y + stored.bottom / laneScale;
+  return true;
 }

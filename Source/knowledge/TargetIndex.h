@@ -13,6 +13,7 @@
 
 #include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
+#include "knowledge/TargetShortlist.h"
 
 #include <cstdint>
 #include <limits>
@@ -106,10 +107,21 @@ public:
   // Indexes the side afresh.
   void rebuild(const std::vector<SimUnit>& side);
 
-  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const
+  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
   {
     return packed ? nearestPacked(side, x, y, filter) : scanForTarget(side, x, y, filter);
   }
+
+  // Told at the start of each of the other side's half-steps: whether its
+  // searches may be shortened, given the box of the searchers.
+  bool wantsSearchBox() { return packed && scans.uncovered != nullptr && shortlist.startsHalfStep(count); }
+  // Every searcher of the coming half-step stands within the box, edges
+  // included: searches from it may scan a shortlist of the side.
+  void shortenFor(int left, int top, int right, int bottom);
+  // The box of the side's positions; false when the index does not hold them.
+  bool bounds(int& left, int& top, int& right, int& bottom) const;
+  // The end of a half-step given a search box.
+  void endHalfStep() { shortlist.cancel(); }
 
   // For a side with medics: keeps which units are patients as one more mask,
   // told of every heal and every change to a unit's health from here on.
@@ -141,6 +153,9 @@ public:
   {
     if (!packed)
       return;
+    // A shortlist holds only while the side stands still.
+    if (shortlist.active())
+      shortlist.cancel();
     if (!place(index, x, y))
       return unpack();
     if (index == count - 1)
@@ -175,8 +190,31 @@ private:
   // Lanes whose patient mask is 0.
   int openPatients = 0;
   bool patientsTracked = false;
+  TargetShortlist shortlist;
 
-  TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter) const;
+  TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
+  SideLanes sideLanes() const
+  {
+    return {laneXY.data(), airOnlyBlock.data(), groundOnlyBlock.data(), eitherBlock.data(), count};
+  }
+  // Whether a search from the position may scan the active shortlist.
+  bool shortlistHolds(int x, int y)
+  {
+    if (!shortlist.holds(x, y))
+      return false;
+    if (shortlist.stale())
+      shortlist.refresh(sideLanes(), scans);
+    return shortlist.active();
+  }
+  TargetChoice nearestShortlisted(std::uint32_t point, const TargetFilter& filter, LaneScan scan) const
+  {
+    TargetChoice best;
+    std::int32_t key = blockedLane;
+    const int lane = scan(shortlist.query(point, filter.hitsAir, filter.hitsGround), key);
+    best.index = lane < 0 ? -1 : shortlist.laneOf(lane);
+    best.distance = lane < 0 ? std::numeric_limits<std::int64_t>::max() : key;
+    return best;
+  }
   // The plain scan, out of line for the rare searches the lanes cannot take,
   // so that the inlined search stays small.
   static TargetChoice scanAside(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
@@ -186,6 +224,7 @@ private:
   {
     packed = false;
     patientsTracked = false;
+    shortlist.cancel();
   }
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
@@ -206,7 +245,7 @@ inline const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) co
 }
 
 inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x, int y,
-                                               const TargetFilter& filter) const
+                                               const TargetFilter& filter)
 {
   if (!filter.hitsAir && !filter.hitsGround)
     return {};
@@ -218,12 +257,15 @@ inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side,
   std::uint32_t point = 0;
   if (!oneMinRange || !origin.pairOf(x, y, point))
     return scanAside(side, x, y, filter);
-  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
-  TargetChoice best;
-  std::int32_t key = blockedLane;
   const LaneScan scan = minRange > 0                    ? scans.withMinRange
                         : filter.hitsEveryLayerPresent ? scans.unmasked
                                                        : scans.plain;
+  shortlist.searched();
+  if (shortlist.active() && minRange <= 0 && shortlistHolds(x, y))
+    return nearestShortlisted(point, filter, scan);
+  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
+  TargetChoice best;
+  std::int32_t key = blockedLane;
   best.index = scan(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;

@@ -223,6 +223,36 @@ TEST(FastVersusReference, EveryLaneScanMatchesThePlainRun)
   useLaneScan(kinds.back());
 }
 
+// The zergling at one corner of its side's box stands as near to the first
+// marine as to the second, which is nearer to every other corner: the first
+// must stay a target it can pick, in every way of scanning.
+TEST(FastVersusReference, TargetsTiedAtACornerOfTheSearchersStayPickable)
+{
+  const std::vector<LaneScanKind> kinds = availableLaneScans();
+  for (const LaneScanKind kind : kinds)
+  {
+    SCOPED_TRACE("scan kind " + std::to_string(static_cast<int>(kind)));
+    useLaneScan(kind);
+    RecordStore store;
+    CombatSimulation fast;
+    for (const Position corner : {Position(1000, 1000), Position(1100, 1000), Position(1000, 1100), Position(1100, 1100)})
+      fast.sideA.push_back(simUnit(store, UnitTypes::Zerg_Zergling, corner.x, corner.y));
+    for (int i = 0; i < 60; ++i)
+      fast.sideA.push_back(simUnit(store, UnitTypes::Zerg_Zergling, 1050, 1050));
+    // 42500 squared pixels from (1100, 1100) each; the second is nearer to
+    // the other three corners.
+    fast.sideB.push_back(simUnit(store, UnitTypes::Terran_Marine, 1306, 1108));
+    fast.sideB.push_back(simUnit(store, UnitTypes::Terran_Marine, 1300, 1050));
+    for (int i = 0; i < 100; ++i)
+      fast.sideB.push_back(simUnit(store, UnitTypes::Terran_Marine, 1900 + i % 10 * 8, 1000 + i / 10 * 8));
+    CombatSimulation plain = fast;
+    fast.step();
+    referenceStep(plain);
+    EXPECT_TRUE(sameSimulation(fast, plain));
+  }
+  useLaneScan(kinds.back());
+}
+
 // Stacked armies are what the production planner's copies of stillSim hold;
 // lattices make many targets equally near; wide gaps and huge spreads leave
 // the packed coordinate range; medics beside regrowing units read health

@@ -1,0 +1,135 @@
+#pragma once
+// The units of one side that can still be nearest to a searcher of the other
+// side in its half-step. Every searcher stands within one box then, and a
+// unit is left out when another unit of its layer is strictly nearer to all
+// four corners of the box: it is then nearer at every point in it, so the
+// left-out unit is never the nearest there. The shortlist keeps list order,
+// so a scan of it finds the first nearest unit a scan of the whole side
+// finds. It follows kills and appended units; a kill of a unit that
+// excludes others makes it choose afresh.
+
+#include "knowledge/LaneScan.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A side's lanes as the target index holds them.
+struct SideLanes
+{
+  const std::int16_t* xy;
+  const std::int32_t* airOnlyBlock;
+  const std::int32_t* groundOnlyBlock;
+  const std::int32_t* eitherBlock;
+  int count;
+};
+
+// A box, edges included: in the lanes' offsets, not scaled, and where it
+// stands.
+struct SearchBox
+{
+  int left;
+  int top;
+  int right;
+  int bottom;
+  int worldLeft;
+  int worldTop;
+};
+
+// Below this many units, or after a half-step of fewer searches, a
+// half-step's searches cost less than choosing a shortlist.
+constexpr int shortlistFrom = 96;
+constexpr int shortlistSearchesFrom = 48;
+
+class TargetShortlist
+{
+public:
+  // Forgets the box and starts over without waiting.
+  void reset();
+  bool active() const { return chosen; }
+  // At the start of the other side's half-step: whether to shorten it, for a
+  // side of this many units. Counts the half-steps waited and the searches
+  // of the last one.
+  bool startsHalfStep(int count)
+  {
+    const int lastSearches = searches;
+    searches = 0;
+    if (wait > 0)
+    {
+      --wait;
+      return false;
+    }
+    return lastSearches >= shortlistSearchesFrom && count >= shortlistFrom && count <= 1 << candidateLaneBits;
+  }
+  // One more search of the side, shortened or not.
+  void searched() { ++searches; }
+  // Chooses the shortlist for searchers within the box; stays inactive when
+  // it leaves out too few units, and then waits a while before trying again.
+  void choose(const SideLanes& lanes, const LaneScans& scans, const SearchBox& box);
+  // Inactive at once, for a change it cannot follow.
+  void cancel()
+  {
+    chosen = false;
+    needsChoice = false;
+  }
+  // Whether the position lies in the box.
+  bool holds(int x, int y) const
+  {
+    return static_cast<unsigned>(x) - static_cast<unsigned>(box.worldLeft) <= width &&
+           static_cast<unsigned>(y) - static_cast<unsigned>(box.worldTop) <= height;
+  }
+  // The kill of a unit excluding others left the shortlist unsound.
+  bool stale() const { return needsChoice; }
+  void refresh(const SideLanes& lanes, const LaneScans& scans);
+
+  // The shortlisted lanes for an attacker of the layers.
+  LaneQuery query(std::uint32_t point, bool hitsAir, bool hitsGround) const
+  {
+    const int kind = hitsAir && hitsGround ? 2 : hitsAir ? 0 : 1;
+    return {search.xy, search.blocks[kind], search.lanes, point, 0};
+  }
+  // The side's lane of a shortlisted one.
+  int laneOf(int shortLane) const { return kept[static_cast<std::size_t>(shortLane)]; }
+
+  // For an active shortlist: the side's lane `index` was removed, and its
+  // last lane moved there.
+  void removedBySwap(const SideLanes& lanes, int index, int last);
+  // For an active shortlist: a unit was appended to the side in this lane.
+  void appended(const SideLanes& lanes, int lane);
+
+private:
+  bool chosen = false;
+  bool needsChoice = false;
+  SearchBox box{};
+  unsigned width = 0;
+  unsigned height = 0;
+  // Half-steps to skip before the next try, and the next wait to set.
+  int wait = 0;
+  // Searches of the side since the last half-step began: a half-step with
+  // few pays less than choosing costs, and the next is likely alike.
+  int searches = 0;
+  int backoff = 1;
+  // The lanes of the units that exclude others, and how many choices have
+  // reused them.
+  std::vector<int> excluders;
+  int excludersAge = 0;
+  // Shortlisted lanes of the side, in order, and their lanes in the layout a
+  // scan reads, padded to a lane group: the positions, then the masks for
+  // attackers of air only, ground only and both.
+  std::vector<int> kept;
+  std::vector<std::int16_t> keptXY;
+  std::array<std::vector<std::int32_t>, 3> keptBlocks;
+  // What a search reads of them.
+  struct Search
+  {
+    const std::int16_t* xy = nullptr;
+    const std::int32_t* blocks[3] = {};
+    int lanes = 0;
+  } search;
+
+  // Whether most units of a sample of the side stand inside the box.
+  bool mostlyInside(const SideLanes& lanes) const;
+  void chooseExcluders(const SideLanes& lanes, const LaneScans& scans, const std::uint32_t (&corners)[4]);
+  void gather(const SideLanes& lanes);
+  void failed();
+};
