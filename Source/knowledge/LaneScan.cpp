@@ -146,7 +146,7 @@ void plainCandidates(const CandidateQuery& query, int (&near)[2][candidatePoints
       near[layer][point] = candidateLane(smallest[layer][point]);
 }
 
-int keptPlainLanes(const LaneCover& cover, int* kept)
+int keptPlainLanes(const LaneCover& cover, const KeptLanes& kept)
 {
   int found = 0;
   for (int lane = 0; lane < cover.count; ++lane)
@@ -154,8 +154,16 @@ int keptPlainLanes(const LaneCover& cover, int* kept)
     const std::int16_t* point = cover.xy + 2 * lane;
     const std::int32_t keys[4] = {laneKey(point, cover.corners[0]), laneKey(point, cover.corners[1]),
                                   laneKey(point, cover.corners[2]), laneKey(point, cover.corners[3])};
-    if (!isCovered(cover, keys, cover.airOnlyBlock[lane] == 0))
-      kept[found++] = lane;
+    const bool flying = cover.airOnlyBlock[lane] == 0;
+    if (!isCovered(cover, keys, flying))
+    {
+      kept.lanes[found] = lane;
+      kept.xy[2 * found] = point[0];
+      kept.xy[2 * found + 1] = point[1];
+      kept.airOnlyBlock[found] = flying ? 0 : blockedLane;
+      kept.groundOnlyBlock[found] = flying ? blockedLane : 0;
+      ++found;
+    }
     if ((lane + 1) % 8 == 0 && coverGivesUp(lane + 1, found))
       return -1;
   }
@@ -176,6 +184,18 @@ int lowestBit(unsigned mask)
 #endif
 }
 
+int bitCount(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_popcount(mask);
+#else
+  int bits = 0;
+  for (; mask != 0; mask &= mask - 1)
+    ++bits;
+  return bits;
+#endif
+}
+
 // How a scan finds the first lane at the smallest key: by measuring the
 // lanes again, or in the one pass with the lane group folded into the keys'
 // low bits, where the smallest key is the nearest lane of the first group
@@ -189,7 +209,7 @@ enum class LaneFinding
 };
 
 // From this many lanes on, folding is cheaper than measuring twice.
-constexpr int foldedFromLanes = 128;
+constexpr int foldedFromLanes = 32;
 // The lanes of one folded part: groups of eight for SSE2, of sixteen for
 // AVX2.
 constexpr int sse2PartLanes = foldedGroups * 8;
@@ -545,7 +565,40 @@ QUORL_AVX2_FUNCTION __m256i coveredBy8(const __m256i (*nearer)[4], int first, in
   return covered;
 }
 
-QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, int* kept)
+// For each mask of eight lanes, the positions of its set bits in order, one
+// byte each.
+struct CompactionTable
+{
+  std::uint64_t order[256];
+
+  CompactionTable()
+  {
+    for (unsigned mask = 0; mask < 256; ++mask)
+    {
+      std::uint64_t positions = 0;
+      int next = 0;
+      for (unsigned bit = 0; bit < 8; ++bit)
+        if ((mask & (1u << bit)) != 0)
+          positions |= static_cast<std::uint64_t>(bit) << (8 * next++);
+      order[mask] = positions;
+    }
+  }
+};
+
+const CompactionTable compaction;
+
+// Moves the lanes of the mask to the front, in order.
+QUORL_AVX2_FUNCTION __m256i compacted(__m256i values, __m256i order)
+{
+  return _mm256_permutevar8x32_epi32(values, order);
+}
+
+QUORL_AVX2_FUNCTION void store8(void* address, __m256i values)
+{
+  _mm256_storeu_si256(static_cast<__m256i*>(address), values);
+}
+
+QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, const KeptLanes& kept)
 {
   __m256i corners[4];
   for (int corner = 0; corner < 4; ++corner)
@@ -555,8 +608,11 @@ QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, int* kept)
   for (int candidate = 0; candidate < flyingEnd; ++candidate)
     for (int corner = 0; corner < 4; ++corner)
       nearer[candidate][corner] = _mm256_set1_epi32(cover.candidateKeys[candidate][corner]);
+  const __m256i blocked = _mm256_set1_epi32(blockedLane);
+  const __m256i nextLanes = _mm256_set1_epi32(8);
+  __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   int found = 0;
-  for (int lane = 0; lane < cover.count; lane += 8)
+  for (int lane = 0; lane < cover.count; lane += 8, lanes = _mm256_add_epi32(lanes, nextLanes))
   {
     const __m256i xy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cover.xy + 2 * lane));
     const __m256i keys[4] = {cornerKeys8(xy, corners[0]), cornerKeys8(xy, corners[1]), cornerKeys8(xy, corners[2]),
@@ -569,8 +625,12 @@ QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, int* kept)
     auto open = static_cast<unsigned>(~_mm256_movemask_ps(_mm256_castsi256_ps(covered)) & 0xFF);
     if (cover.count - lane < 8)
       open &= (1u << (cover.count - lane)) - 1;
-    for (; open != 0; open &= open - 1)
-      kept[found++] = lane + lowestBit(open);
+    const __m256i order = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&compaction.order[open])));
+    store8(kept.lanes + found, compacted(lanes, order));
+    store8(kept.xy + 2 * found, compacted(xy, order));
+    store8(kept.airOnlyBlock + found, compacted(_mm256_andnot_si256(flyers, blocked), order));
+    store8(kept.groundOnlyBlock + found, compacted(_mm256_and_si256(flyers, blocked), order));
+    found += bitCount(open);
     if (coverGivesUp(lane + 8, found))
       return -1;
   }

@@ -166,10 +166,21 @@ struct LaneCover
 // than seven in eight of them: the box then leaves out too few to pay.
 constexpr int coverSampleLanes = 32;
 
+// Where a cover test writes the lanes it keeps, in order: their places in
+// the list, and their points and air-only and ground-only masks as a scan
+// reads them. Each array has room for the lanes tested and a lane group more.
+struct KeptLanes
+{
+  int* lanes;
+  std::int16_t* xy;
+  std::int32_t* airOnlyBlock;
+  std::int32_t* groundOnlyBlock;
+};
+
 // Writes, in order, the lanes that no candidate of their layer is strictly
 // nearer to at all four corners, and so at every point of the box; returns
 // how many, or -1 when it gives up.
-using LaneCoverScan = int (*)(const LaneCover& cover, int* kept);
+using LaneCoverScan = int (*)(const LaneCover& cover, const KeptLanes& kept);
 
 // Whether a cover test that kept `kept` of the first `measured` lanes gives up.
 inline bool coverGivesUp(int measured, int kept)

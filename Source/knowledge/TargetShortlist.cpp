@@ -68,15 +68,27 @@ void TargetShortlist::refresh(const SideLanes& lanes, const LaneScans& scans)
     for (int corner = 0; corner < 4; ++corner)
       cover.candidateKeys[candidate][corner] =
         laneKey(lanes.xy + 2 * excluders[candidate], cover.corners[corner]);
-  if (kept.size() < static_cast<std::size_t>(lanes.count))
-    kept.resize(static_cast<std::size_t>(lanes.count));
-  const int found = scans.uncovered(cover, kept.data());
+  makeRoom(lanes.count);
+  const int found = scans.uncovered(cover, {kept.data(), keptXY.data(), keptBlocks[0].data(), keptBlocks[1].data()});
   if (found < 0 || found * keptShareDenominator > lanes.count * keptShareNumerator)
     return failed();
-  kept.resize(static_cast<std::size_t>(found));
+  keptCount = found;
   backoff = 1;
   chosen = true;
-  gather(lanes);
+  pad();
+}
+
+void TargetShortlist::makeRoom(int count)
+{
+  // Room for a lane group beyond the lanes, which a cover test and the
+  // padding may write. The arrays only grow: a half-step never allocates.
+  const auto room = static_cast<std::size_t>(count + laneGroup);
+  if (kept.size() >= room)
+    return;
+  kept.resize(room);
+  keptXY.resize(2 * room);
+  for (std::vector<std::int32_t>& blocks : keptBlocks)
+    blocks.resize(room);
 }
 
 void TargetShortlist::chooseExcluders(const SideLanes& lanes, const LaneScans& scans, const std::uint32_t (&corners)[4])
@@ -114,34 +126,34 @@ void TargetShortlist::failed()
 
 void TargetShortlist::gather(const SideLanes& lanes)
 {
-  const std::size_t count = kept.size();
-  const auto padded = static_cast<std::size_t>(lanesFor(static_cast<int>(count)));
-  // The arrays only grow: a half-step's gathers then never allocate.
-  if (keptXY.size() < 2 * padded)
-  {
-    keptXY.resize(2 * padded);
-    for (std::vector<std::int32_t>& blocks : keptBlocks)
-      blocks.resize(padded);
-  }
   std::int16_t* const xy = keptXY.data();
-  std::int32_t* const air = keptBlocks[0].data();
-  std::int32_t* const ground = keptBlocks[1].data();
-  std::int32_t* const either = keptBlocks[2].data();
-  for (std::size_t at = 0; at < count; ++at)
+  for (int at = 0; at < keptCount; ++at)
   {
-    const auto lane = static_cast<std::size_t>(kept[at]);
+    const auto lane = static_cast<std::size_t>(kept[static_cast<std::size_t>(at)]);
     std::memcpy(xy + 2 * at, lanes.xy + 2 * lane, 2 * sizeof(std::int16_t));
-    air[at] = lanes.airOnlyBlock[lane];
-    ground[at] = lanes.groundOnlyBlock[lane];
-    either[at] = lanes.eitherBlock[lane];
+    keptBlocks[0][static_cast<std::size_t>(at)] = lanes.airOnlyBlock[lane];
+    keptBlocks[1][static_cast<std::size_t>(at)] = lanes.groundOnlyBlock[lane];
   }
+  pad();
+}
+
+void TargetShortlist::pad()
+{
+  const auto count = static_cast<std::size_t>(keptCount);
+  const auto padded = static_cast<std::size_t>(lanesFor(keptCount));
+  std::int16_t* const xy = keptXY.data();
   // The padding repeats the last point, as the scan that reads no masks needs.
   for (std::size_t at = count; at < padded; ++at)
-  {
     std::memcpy(xy + 2 * at, xy + 2 * (count - 1), 2 * sizeof(std::int16_t));
-    air[at] = ground[at] = either[at] = blockedLane;
-  }
-  search = {xy, {air, ground, either}, static_cast<int>(padded)};
+  std::fill(keptBlocks[0].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[0].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  std::fill(keptBlocks[1].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[1].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  // Every unit is a target for an attacker of both layers.
+  std::fill(keptBlocks[2].begin(), keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count), 0);
+  std::fill(keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  search = {xy, {keptBlocks[0].data(), keptBlocks[1].data(), keptBlocks[2].data()}, static_cast<int>(padded)};
 }
 
 void TargetShortlist::removedBySwap(const SideLanes& lanes, int index, int last)
@@ -155,14 +167,19 @@ void TargetShortlist::removedBySwap(const SideLanes& lanes, int index, int last)
     return;
   }
   std::replace(excluders.begin(), excluders.end(), last, index);
-  const auto removed = std::lower_bound(kept.begin(), kept.end(), index);
-  if (removed != kept.end() && *removed == index)
-    kept.erase(removed);
-  if (index != last && !kept.empty() && kept.back() == last)
+  const auto begin = kept.begin();
+  auto end = begin + keptCount;
+  const auto removed = std::lower_bound(begin, end, index);
+  if (removed != end && *removed == index)
+    end = std::copy(removed + 1, end, removed);
+  // The last unit, now at index, moves up the list to where index stands.
+  if (index != last && end != begin && *(end - 1) == last)
   {
-    kept.pop_back();
-    kept.insert(std::lower_bound(kept.begin(), kept.end(), index), index);
+    const auto place = std::lower_bound(begin, end - 1, index);
+    std::copy_backward(place, end - 1, end);
+    *place = index;
   }
+  keptCount = static_cast<int>(end - begin);
   gather(lanes);
 }
 
@@ -170,6 +187,7 @@ void TargetShortlist::appended(const SideLanes& lanes, int lane)
 {
   if (needsChoice)
     return;
-  kept.push_back(lane);
+  makeRoom(lanes.count);
+  kept[static_cast<std::size_t>(keptCount++)] = lane;
   gather(lanes);
 }

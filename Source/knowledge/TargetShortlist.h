@@ -113,9 +113,11 @@ private:
   // reused them.
   std::vector<int> excluders;
   int excludersAge = 0;
-  // Shortlisted lanes of the side, in order, and their lanes in the layout a
-  // scan reads, padded to a lane group: the positions, then the masks for
-  // attackers of air only, ground only and both.
+  // The first keptCount entries: shortlisted lanes of the side, in order,
+  // and their lanes in the layout a scan reads, padded to a lane group: the
+  // positions, then the masks for attackers of air only, ground only and
+  // both.
+  int keptCount = 0;
   std::vector<int> kept;
   std::vector<std::int16_t> keptXY;
   std::array<std::vector<std::int32_t>, 3> keptBlocks;
@@ -130,6 +132,9 @@ private:
   // Whether most units of a sample of the side stand inside the box.
   bool mostlyInside(const SideLanes& lanes) const;
   void chooseExcluders(const SideLanes& lanes, const LaneScans& scans, const std::uint32_t (&corners)[4]);
+  void makeRoom(int count);
+  // The lanes of the kept units afresh from the side's.
   void gather(const SideLanes& lanes);
+  void pad();
   void failed();
 };
