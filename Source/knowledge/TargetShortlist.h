@@ -85,7 +85,8 @@ public:
   // The shortlisted lanes for an attacker of the layers.
   LaneQuery query(std::uint32_t point, bool hitsAir, bool hitsGround) const
   {
-    const int kind = hitsAir && hitsGround ? 2 : hitsAir ? 0 : 1;
+    // Air only, ground only, both.
+    const int kind = static_cast<int>(hitsGround) + static_cast<int>(hitsAir && hitsGround);
     return {search.xy, search.blocks[kind], search.lanes, point, 0};
   }
   // The side's lane of a shortlisted one.
