@@ -206,7 +206,7 @@ private:
       shortlist.refresh(sideLanes(), scans);
     return shortlist.active();
   }
-  TargetChoice nearestShortlisted(std::uint32_t point, const TargetFilter& filter, LaneScan scan) const
+  TargetChoice nearestShortlisted(std::uint32_t point, const TargetFilter& filter, LaneScan scan)
   {
     TargetChoice best;
     std::int32_t key = blockedLane;

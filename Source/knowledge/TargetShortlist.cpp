@@ -153,7 +153,8 @@ void TargetShortlist::pad()
   std::fill(keptBlocks[2].begin(), keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count), 0);
   std::fill(keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count),
             keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
-  search = {xy, {keptBlocks[0].data(), keptBlocks[1].data(), keptBlocks[2].data()}, static_cast<int>(padded)};
+  for (std::size_t kind = 0; kind < keptBlocks.size(); ++kind)
+    queries[kind] = {xy, keptBlocks[kind].data(), static_cast<int>(padded), 0, 0};
 }
 
 void TargetShortlist::removedBySwap(const SideLanes& lanes, int index, int last)

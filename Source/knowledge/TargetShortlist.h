@@ -82,12 +82,13 @@ public:
   bool stale() const { return needsChoice; }
   void refresh(const SideLanes& lanes, const LaneScans& scans);
 
-  // The shortlisted lanes for an attacker of the layers.
-  LaneQuery query(std::uint32_t point, bool hitsAir, bool hitsGround) const
+  // The shortlisted lanes for an attacker of the layers, from the point.
+  const LaneQuery& query(std::uint32_t point, bool hitsAir, bool hitsGround)
   {
     // Air only, ground only, both.
-    const int kind = static_cast<int>(hitsGround) + static_cast<int>(hitsAir && hitsGround);
-    return {search.xy, search.blocks[kind], search.lanes, point, 0};
+    LaneQuery& query = queries[static_cast<int>(hitsGround) + static_cast<int>(hitsAir && hitsGround)];
+    query.point = point;
+    return query;
   }
   // The side's lane of a shortlisted one.
   int laneOf(int shortLane) const { return kept[static_cast<std::size_t>(shortLane)]; }
@@ -122,13 +123,8 @@ private:
   std::vector<int> kept;
   std::vector<std::int16_t> keptXY;
   std::array<std::vector<std::int32_t>, 3> keptBlocks;
-  // What a search reads of them.
-  struct Search
-  {
-    const std::int16_t* xy = nullptr;
-    const std::int32_t* blocks[3] = {};
-    int lanes = 0;
-  } search;
+  // What a search reads of them, by the kind of attacker.
+  LaneQuery queries[3] = {};
 
   // Whether most units of a sample of the side stand inside the box.
   bool mostlyInside(const SideLanes& lanes) const;
