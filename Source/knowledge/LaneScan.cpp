@@ -631,7 +631,7 @@ QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, const KeptLanes& k
     store8(kept.airOnlyBlock + found, compacted(_mm256_andnot_si256(flyers, blocked), order));
     store8(kept.groundOnlyBlock + found, compacted(_mm256_and_si256(flyers, blocked), order));
     found += bitCount(open);
-    if (coverGivesUp(lane + 8, found))
+    if (lane + 8 <= cover.count && coverGivesUp(lane + 8, found))
       return -1;
   }
   return found;

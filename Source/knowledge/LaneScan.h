@@ -163,7 +163,8 @@ struct LaneCover
 };
 
 // A cover test gives up once it has measured this many lanes and kept more
-// than seven in eight of them: the box then leaves out too few to pay.
+// than seven in eight of them, looking after each eight: the box then leaves
+// out too few to pay.
 constexpr int coverSampleLanes = 32;
 
 // Where a cover test writes the lanes it keeps, in order: their places in

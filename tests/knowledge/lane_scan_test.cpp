@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,5 +158,197 @@ TEST(LaneScan, EveryKindFindsTheFirstNearestLane)
           EXPECT_EQ(distance, test.distance);
         }
       }
+}
+// Random points of both layers as a target index holds them: `count` lanes,
+// padded to a group with blocked copies of the last point.
+struct RandomLanes
+{
+  std::vector<std::int16_t> xy;
+  std::vector<std::int32_t> airOnly;
+  std::vector<std::int32_t> groundOnly;
+  int count;
+
+  RandomLanes(int points, int spread, std::mt19937& random) : count(points)
+  {
+    std::uniform_int_distribution<int> offset(-spread, spread);
+    std::bernoulli_distribution flies(0.3);
+    const auto lanes = static_cast<std::size_t>(lanesFor(points));
+    xy.resize(2 * lanes);
+    airOnly.assign(lanes, blockedLane);
+    groundOnly.assign(lanes, blockedLane);
+    for (std::size_t lane = 0; lane < lanes; ++lane)
+    {
+      if (lane < static_cast<std::size_t>(points))
+      {
+        // A coarse grid, so that ties are common.
+        xy[2 * lane] = packedOffset(offset(random) / 8 * 8);
+        xy[2 * lane + 1] = packedOffset(offset(random) / 8 * 8);
+        (flies(random) ? airOnly : groundOnly)[lane] = 0;
+      }
+      else
+      {
+        xy[2 * lane] = xy[2 * lane - 2];
+        xy[2 * lane + 1] = xy[2 * lane - 1];
+      }
+    }
+  }
+
+  const std::int16_t* point(int lane) const { return &xy[2 * static_cast<std::size_t>(lane)]; }
+  bool flies(int lane) const { return airOnly[static_cast<std::size_t>(lane)] == 0; }
+};
+
+// The check with every way of scanning the machine offers; the fastest is
+// chosen again after.
+template <typename Check>
+void forEveryKind(Check check)
+{
+  for (const LaneScanKind kind : availableLaneScans())
+  {
+    useLaneScan(kind);
+    SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)));
+    check(chosenLaneScans());
+  }
+  useLaneScan(availableLaneScans().back());
+}
+
+TEST(LaneScan, EveryKindBoundsTheLanes)
+{
+  std::mt19937 random(11);
+  forEveryKind([&](const LaneScans& scans) {
+    for (int points : {1, 15, 16, 17, 200})
+    {
+      const RandomLanes lanes(points, packedLimit, random);
+      const LaneBounds bounds = scans.bounds(lanes.xy.data(), lanesFor(points));
+      LaneBounds expected{lanes.xy[0], lanes.xy[1], lanes.xy[0], lanes.xy[1]};
+      for (int lane = 0; lane < points; ++lane)
+      {
+        expected.left = std::min(expected.left, lanes.point(lane)[0]);
+        expected.top = std::min(expected.top, lanes.point(lane)[1]);
+        expected.right = std::max(expected.right, lanes.point(lane)[0]);
+        expected.bottom = std::max(expected.bottom, lanes.point(lane)[1]);
+      }
+      EXPECT_EQ(bounds.left, expected.left) << points << " points";
+      EXPECT_EQ(bounds.top, expected.top) << points << " points";
+      EXPECT_EQ(bounds.right, expected.right) << points << " points";
+      EXPECT_EQ(bounds.bottom, expected.bottom) << points << " points";
+    }
+  });
+}
+
+// Candidates are the lanes nearest each point but for the keys' low bits,
+// the first of those equally near, of each layer.
+TEST(LaneScan, EveryKindFindsTheSameCandidates)
+{
+  std::mt19937 random(12);
+  forEveryKind([&](const LaneScans& scans) {
+    for (int points : {1, 9, 40, 300})
+    {
+      const RandomLanes lanes(points, 600, random);
+      CandidateQuery query{lanes.xy.data(), lanes.airOnly.data(), lanes.groundOnly.data(), lanesFor(points), {}};
+      for (std::uint32_t& point : query.points)
+        point = packedPair(static_cast<int>(random() % 1200) - 600, static_cast<int>(random() % 1200) - 600);
+      int near[2][candidatePoints];
+      scans.candidates(query, near);
+      const std::int32_t lowBits = (1 << candidateLaneBits) - 1;
+      for (int layer = 0; layer < 2; ++layer)
+        for (int point = 0; point < candidatePoints; ++point)
+        {
+          int expected = -1;
+          std::int32_t best = blockedLane;
+          for (int lane = 0; lane < points; ++lane)
+          {
+            const std::int32_t key = (laneKey(lanes.point(lane), query.points[point]) & ~lowBits) | lane;
+            if (lanes.flies(lane) == (layer == 1) && key < best)
+            {
+              best = key;
+              expected = lane;
+            }
+          }
+          EXPECT_EQ(near[layer][point], expected) << points << " points, layer " << layer << ", point " << point;
+        }
+    }
+  });
+}
+
+// The lanes a cover test keeps, by its definition: those no candidate of
+// their layer is strictly nearer to at all four corners, or none when more
+// than seven in eight of the first whole groups of eight, 32 lanes or more,
+// are kept.
+std::vector<int> uncoveredLanes(const RandomLanes& lanes, const LaneCover& cover, const std::vector<int>& candidates,
+                                bool& givesUp)
+{
+  std::vector<int> kept;
+  givesUp = false;
+  for (int lane = 0; lane < lanes.count && !givesUp; ++lane)
+  {
+    bool covered = false;
+    for (std::size_t candidate = 0; candidate < candidates.size() && !covered; ++candidate)
+    {
+      covered = lanes.flies(candidates[candidate]) == lanes.flies(lane);
+      for (int corner = 0; corner < 4 && covered; ++corner)
+        covered = laneKey(lanes.point(lane), cover.corners[corner]) > cover.candidateKeys[candidate][corner];
+    }
+    if (!covered)
+      kept.push_back(lane);
+    givesUp = (lane + 1) % 8 == 0 && coverGivesUp(lane + 1, static_cast<int>(kept.size()));
+  }
+  return kept;
+}
+
+TEST(LaneScan, EveryKindKeepsTheUncoveredLanes)
+{
+  std::mt19937 random(13);
+  forEveryKind([&](const LaneScans& scans) {
+    for (int round = 0; round < 40; ++round)
+    {
+      SCOPED_TRACE("round " + std::to_string(round));
+      const int points = 1 + static_cast<int>(random() % 300);
+      const RandomLanes lanes(points, 400, random);
+      // Boxes from among the points to well beside them, on their grid.
+      const int left = static_cast<int>(random() % 800) / 8 * 8 - 400;
+      const int top = static_cast<int>(random() % 800) / 8 * 8 - 400;
+      const int width = static_cast<int>(random() % 300) / 8 * 8;
+      LaneCover cover{lanes.xy.data(), lanes.airOnly.data(), points, {}, 0, 0, {}};
+      cover.corners[0] = packedPair(left, top);
+      cover.corners[1] = packedPair(left + width, top);
+      cover.corners[2] = packedPair(left, top + width);
+      cover.corners[3] = packedPair(left + width, top + width);
+      // Ground candidates first, as the test takes them.
+      std::vector<int> candidates;
+      for (const bool flying : {false, true})
+        for (int lane = 0; lane < points && candidates.size() < maxCoverCandidates; ++lane)
+          if (lanes.flies(lane) == flying && random() % 8 == 0)
+          {
+            for (int corner = 0; corner < 4; ++corner)
+              cover.candidateKeys[candidates.size()][corner] = laneKey(lanes.point(lane), cover.corners[corner]);
+            candidates.push_back(lane);
+            ++(flying ? cover.flyingCandidates : cover.groundCandidates);
+          }
+      bool givesUp = false;
+      const std::vector<int> expected = uncoveredLanes(lanes, cover, candidates, givesUp);
+
+      const auto room = static_cast<std::size_t>(points + laneGroup);
+      std::vector<int> kept(room);
+      std::vector<std::int16_t> xy(2 * room);
+      std::vector<std::int32_t> air(room);
+      std::vector<std::int32_t> ground(room);
+      const int found = scans.uncovered(cover, {kept.data(), xy.data(), air.data(), ground.data()});
+      if (givesUp)
+      {
+        EXPECT_EQ(found, -1);
+        continue;
+      }
+      ASSERT_EQ(found, static_cast<int>(expected.size()));
+      for (std::size_t at = 0; at < expected.size(); ++at)
+      {
+        const int lane = expected[at];
+        EXPECT_EQ(kept[at], lane);
+        EXPECT_EQ(xy[2 * at], lanes.point(lane)[0]);
+        EXPECT_EQ(xy[2 * at + 1], lanes.point(lane)[1]);
+        EXPECT_EQ(air[at], lanes.airOnly[static_cast<std::size_t>(lane)]);
+        EXPECT_EQ(ground[at], lanes.groundOnly[static_cast<std::size_t>(lane)]);
+      }
+    }
+  });
 }
 } // namespace
