@@ -35,6 +35,9 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
 {
   actsAt.assign(1, always);
   clocks.clear();
+  // A fresh copy of a simulation starts with empty lists: grow them once.
+  actsAt.reserve(side.size() + 1);
+  clocks.reserve(side.size());
   flyerCount = 0;
   groundCount = 0;
   medics = false;
