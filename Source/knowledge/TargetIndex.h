@@ -195,7 +195,7 @@ private:
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   SideLanes sideLanes() const
   {
-    return {laneXY.data(), airOnlyBlock.data(), groundOnlyBlock.data(), eitherBlock.data(), count};
+    return {laneXY.data(), airOnlyBlock.data(), groundOnlyBlock.data(), count};
   }
   // Whether a search from the position may scan the active shortlist.
   bool shortlistHolds(int x, int y)

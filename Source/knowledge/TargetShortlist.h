@@ -20,7 +20,6 @@ struct SideLanes
   const std::int16_t* xy;
   const std::int32_t* airOnlyBlock;
   const std::int32_t* groundOnlyBlock;
-  const std::int32_t* eitherBlock;
   int count;
 };
 
@@ -107,10 +106,10 @@ private:
   unsigned height = 0;
   // Half-steps to skip before the next try, and the next wait to set.
   int wait = 0;
+  int backoff = 1;
   // Searches of the side since the last half-step began: a half-step with
   // few pays less than choosing costs, and the next is likely alike.
   int searches = 0;
-  int backoff = 1;
   // The lanes of the units that exclude others, and how many choices have
   // reused them.
   std::vector<int> excluders;
