@@ -229,7 +229,7 @@ void TargetIndex::shortenFor(int left, int top, int right, int bottom)
     if (!inPackedRange(offset))
       return;
   const SearchBox box{static_cast<int>(offsets[0]), static_cast<int>(offsets[1]), static_cast<int>(offsets[2]),
-                      static_cast<int>(offsets[3]), left, top};
+                      static_cast<int>(offsets[3])};
   shortlist.choose(sideLanes(), scans, box);
 }
 

@@ -9,7 +9,8 @@
 // search then measures eight or four units at once and takes the first lane
 // at the minimum. It is told of every change to the list and, on a side with
 // medics, to its units' health. A small side, or one spread wider than the
-// packed range, is scanned plainly.
+// packed range, is scanned plainly. In a half-step whose searchers all stand
+// in one box, a large side is scanned through a shortlist (TargetShortlist).
 
 #include "knowledge/LaneScan.h"
 #include "knowledge/SimUnit.h"
@@ -115,8 +116,8 @@ public:
   // Told at the start of each of the other side's half-steps: whether its
   // searches may be shortened, given the box of the searchers.
   bool wantsSearchBox() { return packed && scans.uncovered != nullptr && shortlist.startsHalfStep(count); }
-  // Every searcher of the coming half-step stands within the box, edges
-  // included: searches from it may scan a shortlist of the side.
+  // Every search of the side until endHalfStep comes from within the box,
+  // edges included: those searches may scan a shortlist of the side.
   void shortenFor(int left, int top, int right, int bottom);
   // The box of the side's positions; false when the index does not hold them.
   bool bounds(int& left, int& top, int& right, int& bottom) const;
@@ -197,11 +198,10 @@ private:
   {
     return {laneXY.data(), airOnlyBlock.data(), groundOnlyBlock.data(), count};
   }
-  // Whether a search from the position may scan the active shortlist.
-  bool shortlistHolds(int x, int y)
+  // Whether a search may scan the active shortlist: it is sound, or can be
+  // chosen afresh.
+  bool shortlistUsable()
   {
-    if (!shortlist.holds(x, y))
-      return false;
     if (shortlist.stale())
       shortlist.refresh(sideLanes(), scans);
     return shortlist.active();
@@ -261,7 +261,7 @@ inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side,
                         : filter.hitsEveryLayerPresent ? scans.unmasked
                                                        : scans.plain;
   shortlist.searched();
-  if (shortlist.active() && minRange <= 0 && shortlistHolds(x, y))
+  if (shortlist.active() && minRange <= 0 && shortlistUsable())
     return nearestShortlisted(point, filter, scan);
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
   TargetChoice best;

@@ -27,8 +27,6 @@ void TargetShortlist::reset()
 void TargetShortlist::choose(const SideLanes& lanes, const LaneScans& scans, const SearchBox& searchers)
 {
   box = searchers;
-  width = static_cast<unsigned>(box.right - box.left);
-  height = static_cast<unsigned>(box.bottom - box.top);
   refresh(lanes, scans);
 }
 

@@ -23,16 +23,13 @@ struct SideLanes
   int count;
 };
 
-// A box, edges included: in the lanes' offsets, not scaled, and where it
-// stands.
+// A box in the lanes' offsets, not scaled, edges included.
 struct SearchBox
 {
   int left;
   int top;
   int right;
   int bottom;
-  int worldLeft;
-  int worldTop;
 };
 
 // Below this many units, or after a half-step of fewer searches, a
@@ -62,20 +59,15 @@ public:
   }
   // One more search of the side, shortened or not.
   void searched() { ++searches; }
-  // Chooses the shortlist for searchers within the box; stays inactive when
-  // it leaves out too few units, and then waits a while before trying again.
+  // Chooses the shortlist for the searches until the end of the half-step,
+  // which must all come from within the box; stays inactive when it leaves
+  // out too few units, and then waits a while before trying again.
   void choose(const SideLanes& lanes, const LaneScans& scans, const SearchBox& box);
   // Inactive at once, for a change it cannot follow.
   void cancel()
   {
     chosen = false;
     needsChoice = false;
-  }
-  // Whether the position lies in the box.
-  bool holds(int x, int y) const
-  {
-    return static_cast<unsigned>(x) - static_cast<unsigned>(box.worldLeft) <= width &&
-           static_cast<unsigned>(y) - static_cast<unsigned>(box.worldTop) <= height;
   }
   // The kill of a unit excluding others left the shortlist unsound.
   bool stale() const { return needsChoice; }
@@ -102,8 +94,6 @@ private:
   bool chosen = false;
   bool needsChoice = false;
   SearchBox box{};
-  unsigned width = 0;
-  unsigned height = 0;
   // Half-steps to skip before the next try, and the next wait to set.
   int wait = 0;
   int backoff = 1;
