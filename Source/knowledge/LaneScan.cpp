@@ -92,20 +92,6 @@ bool isCovered(const LaneCover& cover, const std::int32_t (&keys)[4], bool flyin
   return false;
 }
 
-// The box of sixteen interleaved smallest and largest values.
-LaneBounds plainBoundsOf(const std::int16_t (&lows)[16], const std::int16_t (&highs)[16])
-{
-  LaneBounds bounds{lows[0], lows[1], highs[0], highs[1]};
-  for (int at = 2; at < 16; at += 2)
-  {
-    bounds.left = std::min(bounds.left, lows[at]);
-    bounds.top = std::min(bounds.top, lows[at + 1]);
-    bounds.right = std::max(bounds.right, highs[at]);
-    bounds.bottom = std::max(bounds.bottom, highs[at + 1]);
-  }
-  return bounds;
-}
-
 LaneBounds plainBounds(const std::int16_t* xy, int lanes)
 {
   LaneBounds bounds{xy[0], xy[1], xy[0], xy[1]};
@@ -512,11 +498,17 @@ QUORL_AVX2_FUNCTION LaneBounds avx2Bounds(const std::int16_t* xy, int lanes)
     low = _mm256_min_epi16(low, points);
     high = _mm256_max_epi16(high, points);
   }
-  alignas(32) std::int16_t lows[16];
-  alignas(32) std::int16_t highs[16];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
-  return plainBoundsOf(lows, highs);
+  // Each 32-bit lane holds an (x, y) pair: fold the eight pairs into one.
+  __m128i lows = _mm_min_epi16(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+  __m128i highs = _mm_max_epi16(_mm256_castsi256_si128(high), _mm256_extracti128_si256(high, 1));
+  lows = _mm_min_epi16(lows, _mm_shuffle_epi32(lows, _MM_SHUFFLE(1, 0, 3, 2)));
+  highs = _mm_max_epi16(highs, _mm_shuffle_epi32(highs, _MM_SHUFFLE(1, 0, 3, 2)));
+  lows = _mm_min_epi16(lows, _mm_shuffle_epi32(lows, _MM_SHUFFLE(2, 3, 0, 1)));
+  highs = _mm_max_epi16(highs, _mm_shuffle_epi32(highs, _MM_SHUFFLE(2, 3, 0, 1)));
+  const auto lowPair = static_cast<std::uint32_t>(_mm_cvtsi128_si32(lows));
+  const auto highPair = static_cast<std::uint32_t>(_mm_cvtsi128_si32(highs));
+  return {static_cast<std::int16_t>(lowPair & 0xFFFFu), static_cast<std::int16_t>(lowPair >> 16),
+          static_cast<std::int16_t>(highPair & 0xFFFFu), static_cast<std::int16_t>(highPair >> 16)};
 }
 
 QUORL_AVX2_FUNCTION void avx2Candidates(const CandidateQuery& query, int (&near)[2][candidatePoints])

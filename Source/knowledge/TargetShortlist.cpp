@@ -52,7 +52,11 @@ void TargetShortlist::refresh(const SideLanes& lanes, const LaneScans& scans)
   // not either.
   if (backoff > 1 && mostlyInside(lanes))
     return failed();
-  LaneCover cover{lanes.xy, lanes.airOnlyBlock, lanes.count, {}, 0, 0, {}};
+  // The candidates' keys are written below, as many as there are.
+  LaneCover cover;
+  cover.xy = lanes.xy;
+  cover.airOnlyBlock = lanes.airOnlyBlock;
+  cover.count = lanes.count;
   cover.corners[0] = packedPair(box.left, box.top);
   cover.corners[1] = packedPair(box.right, box.top);
   cover.corners[2] = packedPair(box.left, box.bottom);
