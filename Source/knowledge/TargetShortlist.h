@@ -34,7 +34,7 @@ struct SearchBox
 
 // Below this many units, or after a half-step of fewer searches, a
 // half-step's searches cost less than choosing a shortlist.
-constexpr int shortlistFrom = 96;
+constexpr int shortlistFrom = 64;
 constexpr int shortlistSearchesFrom = 48;
 
 class TargetShortlist
