@@ -271,18 +271,7 @@ void CombatSimulation::shortenSearches(const Party& own, const Party& enemy)
   int top = 0;
   int right = 0;
   int bottom = 0;
-  if (!own.index.bounds(left, top, right, bottom))
-  {
-    left = right = own.units.front().x;
-    top = bottom = own.units.front().y;
-    for (const SimUnit& unit : own.units)
-    {
-      left = std::min(left, unit.x);
-      right = std::max(right, unit.x);
-      top = std::min(top, unit.y);
-      bottom = std::max(bottom, unit.y);
-    }
-  }
+  own.index.bounds(own.units, left, top, right, bottom);
   enemy.index.shortenFor(left, top, right, bottom);
 }
 

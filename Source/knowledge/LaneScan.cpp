@@ -343,15 +343,19 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
 #endif
 
 #ifdef QUORL_LANES_AVX2
+QUORL_AVX2_FUNCTION __m256i load8(const void* address)
+{
+  return _mm256_loadu_si256(static_cast<const __m256i*>(address));
+}
+
 template <LaneMasking masking>
 QUORL_AVX2_FUNCTION __m256i keysOf8(const LaneQuery& query, int lane, __m256i point, __m256i minRange)
 {
-  const __m256i offset =
-    _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.xy + 2 * lane)), point);
+  const __m256i offset = _mm256_sub_epi16(load8(query.xy + 2 * lane), point);
   const __m256i distance = _mm256_madd_epi16(offset, offset);
   if (masking == LaneMasking::none)
     return distance;
-  __m256i key = _mm256_or_si256(distance, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(query.block + lane)));
+  __m256i key = _mm256_or_si256(distance, load8(query.block + lane));
   if (masking == LaneMasking::withMinRange)
     key = _mm256_or_si256(key, _mm256_srli_epi32(_mm256_cmpgt_epi32(minRange, distance), 1));
   return key;
@@ -475,11 +479,6 @@ QUORL_AVX2_FUNCTION __m256i cornerKeys8(__m256i xy, __m256i corner)
 {
   const __m256i offset = _mm256_sub_epi16(xy, corner);
   return _mm256_madd_epi16(offset, offset);
-}
-
-QUORL_AVX2_FUNCTION __m256i load8(const void* address)
-{
-  return _mm256_loadu_si256(static_cast<const __m256i*>(address));
 }
 
 // The smallest of eight keys.
@@ -606,11 +605,10 @@ QUORL_AVX2_FUNCTION int keptAvx2Lanes(const LaneCover& cover, const KeptLanes& k
   int found = 0;
   for (int lane = 0; lane < cover.count; lane += 8, lanes = _mm256_add_epi32(lanes, nextLanes))
   {
-    const __m256i xy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cover.xy + 2 * lane));
+    const __m256i xy = load8(cover.xy + 2 * lane);
     const __m256i keys[4] = {cornerKeys8(xy, corners[0]), cornerKeys8(xy, corners[1]), cornerKeys8(xy, corners[2]),
                              cornerKeys8(xy, corners[3])};
-    const __m256i flyers = _mm256_cmpeq_epi32(
-      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cover.airOnlyBlock + lane)), _mm256_setzero_si256());
+    const __m256i flyers = _mm256_cmpeq_epi32(load8(cover.airOnlyBlock + lane), _mm256_setzero_si256());
     const __m256i covered =
       _mm256_or_si256(_mm256_andnot_si256(flyers, coveredBy8(nearer, 0, cover.groundCandidates, keys)),
                       _mm256_and_si256(flyers, coveredBy8(nearer, cover.groundCandidates, flyingEnd, keys)));

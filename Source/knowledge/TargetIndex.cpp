@@ -6,6 +6,24 @@ namespace
 {
 // Below this many units the plain scan, which needs no word of moves, is faster.
 constexpr std::size_t packingThreshold = 16;
+
+struct PositionBox
+{
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+// The box of a side that is not empty.
+PositionBox boxOf(const std::vector<SimUnit>& side)
+{
+  const auto [left, right] = std::minmax_element(side.begin(), side.end(),
+                                                 [](const SimUnit& a, const SimUnit& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(side.begin(), side.end(),
+                                                 [](const SimUnit& a, const SimUnit& b) { return a.y < b.y; });
+  return {left->x, top->y, right->x, bottom->y};
+}
 } // namespace
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
@@ -17,11 +35,8 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   shortlist.reset();
   if (side.size() < packingThreshold)
     return;
-  const auto [left, right] = std::minmax_element(side.begin(), side.end(),
-                                                 [](const SimUnit& a, const SimUnit& b) { return a.x < b.x; });
-  const auto [top, bottom] = std::minmax_element(side.begin(), side.end(),
-                                                 [](const SimUnit& a, const SimUnit& b) { return a.y < b.y; });
-  origin = LaneOrigin::centreOf(left->x, right->x, top->y, bottom->y);
+  const PositionBox box = boxOf(side);
+  origin = LaneOrigin::centreOf(box.left, box.right, box.top, box.bottom);
   const auto lanes = static_cast<std::size_t>(lanesFor(count));
   laneXY.assign(2 * lanes, 0);
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
@@ -233,14 +248,20 @@ void TargetIndex::shortenFor(int left, int top, int right, int bottom)
   shortlist.choose(sideLanes(), scans, box);
 }
 
-bool TargetIndex::bounds(int& left, int& top, int& right, int& bottom) const
+void TargetIndex::bounds(const std::vector<SimUnit>& side, int& left, int& top, int& right, int& bottom) const
 {
   if (!packed || count == 0)
-    return false;
+  {
+    const PositionBox box = boxOf(side);
+    left = box.left;
+    top = box.top;
+    right = box.right;
+    bottom = box.bottom;
+    return;
+  }
   const LaneBounds stored = scans.bounds(laneXY.data(), lanesFor(count));
   left = origin.x + stored.left / laneScale;
   top = origin.y + stored.top / laneScale;
   right = origin.x + stored.right / laneScale;
   bottom = origin.y + stored.bottom / laneScale;
-  return true;
 }

@@ -119,8 +119,9 @@ public:
   // Every search of the side until endHalfStep comes from within the box,
   // edges included: those searches may scan a shortlist of the side.
   void shortenFor(int left, int top, int right, int bottom);
-  // The box of the side's positions; false when the index does not hold them.
-  bool bounds(int& left, int& top, int& right, int& bottom) const;
+  // The box of the side's positions, which must not be empty: from the lanes
+  // where the index holds them.
+  void bounds(const std::vector<SimUnit>& side, int& left, int& top, int& right, int& bottom) const;
   // The end of a half-step given a search box.
   void endHalfStep() { shortlist.cancel(); }
 
