@@ -281,6 +281,7 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   if (shortened)
     shortenSearches(own, enemy);
   const bool followMoves = own.index.followsMoves();
+  enemy.index.prepareAims(enemy.roster.layerCount(true) > 0, enemy.roster.layerCount(false) > 0);
   for (std::size_t i = own.roster.nextActing(0, now, changed); i < own.units.size();
        i = own.roster.nextActing(i, now, changed))
   {
@@ -313,6 +314,14 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
 // Inlined into both callers: it is a large share of every unit's turn.
 QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
 {
+  const bool hitsAir = unit.airDamage != 0;
+  const bool hitsGround = unit.groundDamage != 0;
+  const bool minRange = (hitsAir && unit.airMinRange > 0) || (hitsGround && unit.groundMinRange > 0);
+  // Nearly every attacker has no minimum range: its search was prepared
+  // when the half-step began.
+  if (!minRange)
+    return hitsAir || hitsGround ? enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aimOf(hitsAir, hitsGround))
+                                 : TargetChoice{};
   TargetFilter filter = targetFilterOf(unit);
   const bool flyersPresent = enemy.roster.layerCount(true) > 0;
   const bool groundPresent = enemy.roster.layerCount(false) > 0;

@@ -29,6 +29,7 @@ PositionBox boxOf(const std::vector<SimUnit>& side)
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
   scans = chosenLaneScans();
+  aimsPrepared = false;
   count = static_cast<int>(side.size());
   packed = false;
   patientsTracked = false;
@@ -163,6 +164,21 @@ void TargetIndex::copyLane(int from, int to)
   eitherBlock[target] = eitherBlock[source];
   if (patientsTracked)
     patientBlock[target] = patientBlock[source];
+}
+
+void TargetIndex::prepareAimsAfresh(bool flyersPresent, bool groundPresent)
+{
+  aimsPrepared = true;
+  aimsFlyersPresent = flyersPresent;
+  aimsGroundPresent = groundPresent;
+  for (int aim = 0; aim < aimCount; ++aim)
+  {
+    const bool hitsAir = aim != groundAim;
+    const bool hitsGround = aim != airAim;
+    aimHits[aim] = (hitsAir && flyersPresent) || (hitsGround && groundPresent);
+    const bool hitsEveryLayerPresent = (hitsAir || !flyersPresent) && (hitsGround || !groundPresent);
+    aimScans[aim] = hitsEveryLayerPresent ? scans.unmasked : scans.plain;
+  }
 }
 
 TargetChoice TargetIndex::scanAside(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)

@@ -113,6 +113,20 @@ public:
     return packed ? nearestPacked(side, x, y, filter) : scanForTarget(side, x, y, filter);
   }
 
+  // Told at the start of each of the other side's half-steps which layers
+  // the side holds, for the searches of attackers without a minimum range.
+  // A layer can only empty within a half-step, never fill: a search may then
+  // read masks it could have skipped, but never skip ones it needs.
+  void prepareAims(bool flyersPresent, bool groundPresent)
+  {
+    // Layers rarely empty: most half-steps keep the last choice.
+    if (!aimsPrepared || flyersPresent != aimsFlyersPresent || groundPresent != aimsGroundPresent)
+      prepareAimsAfresh(flyersPresent, groundPresent);
+  }
+  // The search of an attacker without a minimum range that hits the layers
+  // of `aim` (TargetShortlist's numbering); as nearest() with that filter.
+  TargetChoice nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim);
+
   // Told at the start of each of the other side's half-steps: whether its
   // searches may be shortened, given the box of the searchers.
   bool wantsSearchBox() { return packed && scans.uncovered != nullptr && shortlist.startsHalfStep(count); }
@@ -193,6 +207,16 @@ private:
   int openPatients = 0;
   bool patientsTracked = false;
   TargetShortlist shortlist;
+  // Per aim, for the half-step: whether the side holds a unit it may pick,
+  // and the scan that takes it.
+  bool aimHits[aimCount] = {};
+  LaneScan aimScans[aimCount] = {};
+  // The layers the aims were prepared for; unprepared after a rebuild.
+  bool aimsPrepared = false;
+  bool aimsFlyersPresent = false;
+  bool aimsGroundPresent = false;
+
+  void prepareAimsAfresh(bool flyersPresent, bool groundPresent);
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   SideLanes sideLanes() const
@@ -207,11 +231,11 @@ private:
       shortlist.refresh(sideLanes(), scans);
     return shortlist.active();
   }
-  TargetChoice nearestShortlisted(std::uint32_t point, const TargetFilter& filter, LaneScan scan)
+  TargetChoice nearestShortlisted(std::uint32_t point, int aim, LaneScan scan)
   {
     TargetChoice best;
     std::int32_t key = blockedLane;
-    const int lane = scan(shortlist.query(point, filter.hitsAir, filter.hitsGround), key);
+    const int lane = scan(shortlist.query(point, aim), key);
     best.index = lane < 0 ? -1 : shortlist.laneOf(lane);
     best.distance = lane < 0 ? std::numeric_limits<std::int64_t>::max() : key;
     return best;
@@ -263,8 +287,35 @@ inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side,
                                                        : scans.plain;
   shortlist.searched();
   if (shortlist.active() && minRange <= 0 && shortlistUsable())
-    return nearestShortlisted(point, filter, scan);
+    return nearestShortlisted(point, aimOf(filter.hitsAir, filter.hitsGround), scan);
   const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
+  TargetChoice best;
+  std::int32_t key = blockedLane;
+  best.index = scan(query, key);
+  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
+  return best;
+}
+
+inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim)
+{
+  if (!aimHits[aim])
+    return {};
+  std::uint32_t point = 0;
+  if (!packed || !origin.pairOf(x, y, point))
+  {
+    TargetFilter filter;
+    filter.hitsAir = aim != groundAim;
+    filter.hitsGround = aim != airAim;
+    return packed ? scanAside(side, x, y, filter) : scanForTarget(side, x, y, filter);
+  }
+  const LaneScan scan = aimScans[aim];
+  shortlist.searched();
+  if (shortlist.active() && shortlistUsable())
+    return nearestShortlisted(point, aim, scan);
+  const std::int32_t* blocks = aim == bothAim  ? eitherBlock.data()
+                               : aim == airAim ? airOnlyBlock.data()
+                                               : groundOnlyBlock.data();
+  const LaneQuery query{laneXY.data(), blocks, lanesFor(count), point, 0};
   TargetChoice best;
   std::int32_t key = blockedLane;
   best.index = scan(query, key);

@@ -14,6 +14,18 @@
 #include <cstdint>
 #include <vector>
 
+// What an attacker may pick, by layer; the aims number the masks and the
+// queries that go with them.
+constexpr int airAim = 0;
+constexpr int groundAim = 1;
+constexpr int bothAim = 2;
+constexpr int aimCount = 3;
+
+inline int aimOf(bool hitsAir, bool hitsGround)
+{
+  return hitsAir && hitsGround ? bothAim : hitsAir ? airAim : groundAim;
+}
+
 // A side's lanes as the target index holds them.
 struct SideLanes
 {
@@ -73,11 +85,10 @@ public:
   bool stale() const { return needsChoice; }
   void refresh(const SideLanes& lanes, const LaneScans& scans);
 
-  // The shortlisted lanes for an attacker of the layers, from the point.
-  const LaneQuery& query(std::uint32_t point, bool hitsAir, bool hitsGround)
+  // The shortlisted lanes for an attacker of the aim, from the point.
+  const LaneQuery& query(std::uint32_t point, int aim)
   {
-    // Air only, ground only, both.
-    LaneQuery& query = queries[static_cast<int>(hitsGround) + static_cast<int>(hitsAir && hitsGround)];
+    LaneQuery& query = queries[aim];
     query.point = point;
     return query;
   }
@@ -113,7 +124,7 @@ private:
   std::vector<std::int16_t> keptXY;
   std::array<std::vector<std::int32_t>, 3> keptBlocks;
   // What a search reads of them, by the kind of attacker.
-  LaneQuery queries[3] = {};
+  LaneQuery queries[aimCount] = {};
 
   // Whether most units of a sample of the side stand inside the box.
   bool mostlyInside(const SideLanes& lanes) const;
