@@ -9,8 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <random>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define QUORL_WALK_SSE2 1
+#include <emmintrin.h>
+#endif
 
 using namespace BWAPI;
 
@@ -50,8 +56,18 @@ void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
 {
   const double length = std::sqrt(static_cast<double>(distance));
   const double speed = unit.speed;
+#ifdef QUORL_WALK_SSE2
+  // Both axes at once: the same operations on each, rounded the same way.
+  static_assert(offsetof(SimUnit, y) == offsetof(SimUnit, x) + sizeof(int), "x and y are read as one pair");
+  const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&unit.x));
+  const __m128i offset = _mm_sub_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&target.x)), from);
+  const __m128d scaled = _mm_mul_pd(_mm_cvtepi32_pd(offset), _mm_set1_pd(speed));
+  const __m128i to = _mm_add_epi32(from, _mm_cvttpd_epi32(_mm_div_pd(scaled, _mm_set1_pd(length))));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&unit.x), to);
+#else
   unit.x += static_cast<int>((target.x - unit.x) * speed / length);
   unit.y += static_cast<int>((target.y - unit.y) * speed / length);
+#endif
 }
 
 void dealDamage(SimUnit& target, int damage, DamageType type)
@@ -302,8 +318,9 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
     else if (role == SimRole::medic)
       heal(unit, own);
     else
-      attack(unit, i, own.roster, enemy);
-    if (followMoves && (unit.x != x || unit.y != y))
+      attack(unit, i, own, enemy, followMoves);
+    // An attacker tells the index of its own moves, from where it makes them.
+    if (role != SimRole::attacker && followMoves && (unit.x != x || unit.y != y))
       own.index.moved(static_cast<int>(i), unit.x, unit.y);
     ++i;
   }
@@ -332,8 +349,8 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
 }
 
 // Inlined into its one caller, for the same reason.
-QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, SideRoster& roster,
-                                                  const Party& enemy)
+QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, const Party& own,
+                                                  const Party& enemy, bool followMoves)
 {
   if (unit.groundDamage == 0 && unit.airDamage == 0)
     return;
@@ -349,6 +366,8 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
       unit.x = target.x;
       unit.y = target.y;
       changed = true;
+      if (followMoves)
+        own.index.moved(static_cast<int>(index), unit.x, unit.y);
     }
     distance = 0;
   }
@@ -359,12 +378,16 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
     {
       moveToward(unit, target, distance);
       changed = true;
+      // A walk too short to change the position tells the index of the
+      // same one, which changes nothing.
+      if (followMoves)
+        own.index.moved(static_cast<int>(index), unit.x, unit.y);
     }
     return;
   }
   enemy.roster.bringUp(target, static_cast<std::size_t>(choice.index), now);
   hit(unit, target);
-  roster.attacked(index, now, cooldownAfterHit(unit, target));
+  own.roster.attacked(index, now, cooldownAfterHit(unit, target));
   if (target.health < 1)
     removeEnemy(enemy, choice.index);
   else

@@ -81,7 +81,7 @@ private:
   void playSide(const Party& own, const Party& enemy);
   TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
   // For a unit whose cooldown has run out.
-  void attack(SimUnit& unit, std::size_t index, SideRoster& roster, const Party& enemy);
+  void attack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy, bool followMoves);
   bool suicideAttack(SimUnit& unit, const Party& enemy);
   void heal(SimUnit& medic, const Party& own);
   void removeEnemy(const Party& enemy, int index);
