@@ -52,6 +52,13 @@ bool withinOneMove(const SimUnit& unit, std::int64_t distance)
   return static_cast<double>(unit.speedSquared) >= static_cast<double>(distance);
 }
 
+// Whether the other side holds no unit of a layer the unit can hit, a
+// unit without a weapon included.
+bool hitsNoLayerLeft(const SimUnit& unit, const SideRoster& enemy)
+{
+  return !(unit.airDamage != 0 && enemy.layerCount(true) > 0) && !(unit.groundDamage != 0 && enemy.layerCount(false) > 0);
+}
+
 void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
 {
   const double length = std::sqrt(static_cast<double>(distance));
@@ -298,16 +305,19 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
     shortenSearches(own, enemy);
   const bool followMoves = own.index.followsMoves();
   enemy.index.prepareAims(enemy.roster.layerCount(true) > 0, enemy.roster.layerCount(false) > 0);
-  for (std::size_t i = own.roster.nextActing(0, now, changed); i < own.units.size();
-       i = own.roster.nextActing(i, now, changed))
+  const std::size_t unitsAtStart = own.units.size();
+  const int sleepingAtStart = own.roster.sleepingCount();
+  std::size_t turns = 0;
+  for (std::size_t i = own.roster.nextActing(0, now); i < own.units.size(); i = own.roster.nextActing(i, now))
   {
+    ++turns;
     SimUnit& unit = own.units[i];
     const SimRole role = own.roster.roleOf(i);
     const int x = unit.x;
     const int y = unit.y;
     if (role == SimRole::suicide)
     {
-      if (suicideAttack(unit, enemy))
+      if (suicideAttack(unit, i, own, enemy))
       {
         own.units.erase(own.units.begin() + static_cast<std::ptrdiff_t>(i));
         own.index.erased(static_cast<int>(i));
@@ -324,11 +334,16 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
       own.index.moved(static_cast<int>(i), unit.x, unit.y);
     ++i;
   }
+  // Waiting out a cooldown counts as a change; sleeping does not. A unit
+  // that fell asleep in this half-step took its turn first.
+  if (unitsAtStart - turns > static_cast<std::size_t>(sleepingAtStart))
+    changed = true;
   if (shortened)
     enemy.index.endHalfStep();
 }
 
-// Inlined into both callers: it is a large share of every unit's turn.
+// Inlined into both callers: it is a large share of every unit's turn. The
+// unit hits some layer the other side holds (see hitsNoLayerLeft).
 QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
 {
   const bool hitsAir = unit.airDamage != 0;
@@ -337,13 +352,10 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
   // Nearly every attacker has no minimum range: its search was prepared
   // when the half-step began.
   if (!minRange)
-    return hitsAir || hitsGround ? enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aimOf(hitsAir, hitsGround))
-                                 : TargetChoice{};
+    return enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aimOf(hitsAir, hitsGround));
   TargetFilter filter = targetFilterOf(unit);
   const bool flyersPresent = enemy.roster.layerCount(true) > 0;
   const bool groundPresent = enemy.roster.layerCount(false) > 0;
-  if (!(filter.hitsAir && flyersPresent) && !(filter.hitsGround && groundPresent))
-    return {};
   filter.hitsEveryLayerPresent = (filter.hitsAir || !flyersPresent) && (filter.hitsGround || !groundPresent);
   return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
 }
@@ -352,8 +364,8 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
 QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, const Party& own,
                                                   const Party& enemy, bool followMoves)
 {
-  if (unit.groundDamage == 0 && unit.airDamage == 0)
-    return;
+  if (hitsNoLayerLeft(unit, enemy.roster))
+    return own.roster.sleep(index);
   const TargetChoice choice = nearestTarget(unit, enemy);
   if (choice.index < 0)
     return;
@@ -395,8 +407,13 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
   changed = true;
 }
 
-bool CombatSimulation::suicideAttack(SimUnit& unit, const Party& enemy)
+bool CombatSimulation::suicideAttack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy)
 {
+  if (hitsNoLayerLeft(unit, enemy.roster))
+  {
+    own.roster.sleep(index);
+    return false;
+  }
   const TargetChoice choice = nearestTarget(unit, enemy);
   if (choice.index < 0)
     return false;

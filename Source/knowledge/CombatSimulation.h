@@ -82,7 +82,7 @@ private:
   TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
   // For a unit whose cooldown has run out.
   void attack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy, bool followMoves);
-  bool suicideAttack(SimUnit& unit, const Party& enemy);
+  bool suicideAttack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy);
   void heal(SimUnit& medic, const Party& own);
   void removeEnemy(const Party& enemy, int index);
 };

@@ -8,6 +8,7 @@ namespace
 constexpr int zergRegeneration = 4;
 constexpr int protossRecharge = 7;
 constexpr int always = std::numeric_limits<int>::min();
+constexpr int asleep = std::numeric_limits<int>::max();
 
 void recover(SimUnit& unit, SimRecovery recovery, int steps)
 {
@@ -40,6 +41,7 @@ void SideRoster::start(const std::vector<SimUnit>& side, int step)
   clocks.reserve(side.size());
   flyerCount = 0;
   groundCount = 0;
+  sleeping = 0;
   medics = false;
   marked = false;
   bool recovering = false;
@@ -70,6 +72,13 @@ void SideRoster::attacked(std::size_t index, int step, int cooldown)
   clock.readyAt = step + std::max(cooldown, 0);
   clock.restingCooldown = std::min(cooldown, 0);
   actsAt[index] = clock.readyAt;
+}
+
+void SideRoster::sleep(std::size_t index)
+{
+  actsAt[index] = asleep;
+  clocks[index].asleep = true;
+  ++sleeping;
 }
 
 void SideRoster::bringUp(SimUnit& unit, std::size_t index, int step)
@@ -107,6 +116,7 @@ void SideRoster::finish(std::vector<SimUnit>& side, int step)
 void SideRoster::forget(std::size_t index)
 {
   --(clocks[index].flying ? flyerCount : groundCount);
+  sleeping -= clocks[index].asleep ? 1 : 0;
 }
 
 void SideRoster::removedBySwap(std::size_t index)

@@ -25,16 +25,21 @@ public:
   void start(const std::vector<SimUnit>& side, int step);
 
   // The first unit from `from` (at most the count of units) on that acts in
-  // the step, or the count when none does. Skipping one that waits out its
-  // cooldown sets `waited`: waiting counts as a change.
-  std::size_t nextActing(std::size_t from, int step, bool& waited) const
+  // the step, or the count when none does. The units passed over wait out a
+  // cooldown, or sleep.
+  std::size_t nextActing(std::size_t from, int step) const
   {
     std::size_t index = from;
     while (actsAt[index] > step)
       ++index;
-    waited = waited || index != from;
     return index;
   }
+
+  // The unit can never act again in the run: it hits no layer the other
+  // side still holds, and a layer never fills again once empty. Passing over
+  // it is no wait.
+  void sleep(std::size_t index);
+  int sleepingCount() const { return sleeping; }
 
   // The unit attacked in the step and waits the cooldown from the next one.
   void attacked(std::size_t index, int step, int cooldown);
@@ -76,10 +81,11 @@ private:
     SimRecovery recovery = SimRecovery::none;
     SimRole role = SimRole::attacker;
     bool flying = false;
+    bool asleep = false;
   };
 
   // Per unit: the step from which it acts; the lowest int for units that act
-  // whatever their cooldown. A last entry beyond the units always acts: it
+  // whatever their cooldown, the highest for sleeping ones. A last entry beyond the units always acts: it
   // ends every walk, which then needs no bound.
   std::vector<int> actsAt;
   std::vector<Clock> clocks;
@@ -90,6 +96,7 @@ private:
   bool eager = false;
   int flyerCount = 0;
   int groundCount = 0;
+  int sleeping = 0;
 
   Clock clockOf(const SimUnit& unit, int step) const;
   void push(const Clock& clock);

@@ -175,7 +175,6 @@ void TargetIndex::prepareAimsAfresh(bool flyersPresent, bool groundPresent)
   {
     const bool hitsAir = aim != groundAim;
     const bool hitsGround = aim != airAim;
-    aimHits[aim] = (hitsAir && flyersPresent) || (hitsGround && groundPresent);
     const bool hitsEveryLayerPresent = (hitsAir || !flyersPresent) && (hitsGround || !groundPresent);
     aimScans[aim] = hitsEveryLayerPresent ? scans.unmasked : scans.plain;
   }

@@ -115,8 +115,8 @@ public:
 
   // Told at the start of each of the other side's half-steps which layers
   // the side holds, for the searches of attackers without a minimum range.
-  // A layer can only empty within a half-step, never fill: a search may then
-  // read masks it could have skipped, but never skip ones it needs.
+  // A layer can only empty within a run, never fill: a search may then read
+  // masks it could have skipped, but never skip ones it needs.
   void prepareAims(bool flyersPresent, bool groundPresent)
   {
     // Layers rarely empty: most half-steps keep the last choice.
@@ -124,7 +124,8 @@ public:
       prepareAimsAfresh(flyersPresent, groundPresent);
   }
   // The search of an attacker without a minimum range that hits the layers
-  // of `aim` (TargetShortlist's numbering); as nearest() with that filter.
+  // of `aim` (TargetShortlist's numbering), one of which the side holds; as
+  // nearest() with that filter.
   TargetChoice nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim);
 
   // Told at the start of each of the other side's half-steps: whether its
@@ -207,9 +208,7 @@ private:
   int openPatients = 0;
   bool patientsTracked = false;
   TargetShortlist shortlist;
-  // Per aim, for the half-step: whether the side holds a unit it may pick,
-  // and the scan that takes it.
-  bool aimHits[aimCount] = {};
+  // Per aim, for the half-step: the scan that takes it.
   LaneScan aimScans[aimCount] = {};
   // The layers the aims were prepared for; unprepared after a rebuild.
   bool aimsPrepared = false;
@@ -298,8 +297,6 @@ inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side,
 
 inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim)
 {
-  if (!aimHits[aim])
-    return {};
   std::uint32_t point = 0;
   if (!packed || !origin.pairOf(x, y, point))
   {

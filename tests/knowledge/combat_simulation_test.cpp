@@ -1,6 +1,7 @@
 // The combat simulation's rules on small hand-built fights.
 
 #include "combat_armies.h"
+#include "combat_reference_simulation.h"
 
 #include "knowledge/CombatSimulation.h"
 
@@ -333,6 +334,28 @@ TEST(CombatRun, StopsAfterAStepInWhichNothingHappens)
   simulation.run();
   // The zergling cannot hit the overlord: one step of regeneration only.
   EXPECT_EQ(simulation.sideA[0].health, 20 * 256 + 4);
+  EXPECT_FALSE(simulation.changed);
+}
+
+TEST(CombatRun, UnitsThatCanHitNothingLeftDoNotKeepItGoing)
+{
+  RecordStore store;
+  CombatSimulation simulation;
+  SimUnit zergling = simUnit(store, UnitTypes::Zerg_Zergling, 0, 0);
+  zergling.health = 20 * 256;
+  simulation.sideA.push_back(zergling);
+  // The overlord has no weapon; once the marine is dead the zergling, waiting
+  // out its cooldown meanwhile, has nothing left it can hit.
+  simulation.sideB.push_back(simUnit(store, UnitTypes::Zerg_Overlord, 0, 0));
+  SimUnit marine = simUnit(store, UnitTypes::Terran_Marine, 0, 0);
+  marine.health = 256;
+  simulation.sideB.push_back(marine);
+  CombatSimulation plain = simulation;
+  simulation.run();
+  referenceRun(plain);
+  ASSERT_EQ(simulation.sideB.size(), 1u);
+  EXPECT_EQ(simulation.sideA[0].health, plain.sideA[0].health);
+  EXPECT_LT(simulation.sideA[0].health, 20 * 256 + 96 * 4);
   EXPECT_FALSE(simulation.changed);
 }
 
