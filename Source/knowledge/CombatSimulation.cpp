@@ -56,7 +56,9 @@ bool withinOneMove(const SimUnit& unit, std::int64_t distance)
 // unit without a weapon included.
 bool hitsNoLayerLeft(const SimUnit& unit, const SideRoster& enemy)
 {
-  return !(unit.airDamage != 0 && enemy.layerCount(true) > 0) && !(unit.groundDamage != 0 && enemy.layerCount(false) > 0);
+  const bool airLeft = unit.airDamage != 0 && enemy.layerCount(true) > 0;
+  const bool groundLeft = unit.groundDamage != 0 && enemy.layerCount(false) > 0;
+  return !airLeft && !groundLeft;
 }
 
 void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)

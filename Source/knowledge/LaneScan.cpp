@@ -77,6 +77,22 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
   return answer(found, smallest, best);
 }
 
+// A lane's point as the pair a query holds.
+std::uint32_t pairAt(const std::int16_t* xy, int lane)
+{
+  const auto x = static_cast<std::uint16_t>(xy[2 * lane]);
+  const auto y = static_cast<std::uint16_t>(xy[2 * lane + 1]);
+  return (static_cast<std::uint32_t>(y) << 16) | x;
+}
+
+int firstPlainLaneOnPoint(const LaneQuery& query, std::int32_t& best)
+{
+  for (int lane = 0; lane < query.lanes; ++lane)
+    if (query.block[lane] == 0 && pairAt(query.xy, lane) == query.point)
+      return answer(lane, 0, best);
+  return answer(-1, 0, best);
+}
+
 // Whether some candidate of the point's layer has a key below the point's at
 // every corner.
 bool isCovered(const LaneCover& cover, const std::int32_t (&keys)[4], bool flying)
@@ -340,6 +356,28 @@ int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
     return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
   }
 }
+
+// A lane's key for the point search: 0 just where the lane holds the point
+// and counts.
+__m128i onPointKeys(const LaneQuery& query, int lane, __m128i point)
+{
+  return _mm_or_si128(_mm_xor_si128(load(query.xy + 2 * lane), point), load(query.block + lane));
+}
+
+int firstSse2LaneOnPoint(const LaneQuery& query, std::int32_t& best)
+{
+  const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
+  const __m128i zero = _mm_setzero_si128();
+  for (int lane = 0; lane < query.lanes; lane += 8)
+  {
+    const __m128i low = _mm_cmpeq_epi32(onPointKeys(query, lane, point), zero);
+    const __m128i high = _mm_cmpeq_epi32(onPointKeys(query, lane + 4, point), zero);
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
+    if (mask != 0)
+      return answer(lane + lowestBit(static_cast<unsigned>(mask)), 0, best);
+  }
+  return answer(-1, 0, best);
+}
 #endif
 
 #ifdef QUORL_LANES_AVX2
@@ -472,6 +510,23 @@ QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best
   default:
     return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
   }
+}
+
+QUORL_AVX2_FUNCTION __m256i onPointKeys8(const LaneQuery& query, int lane, __m256i point)
+{
+  return _mm256_or_si256(_mm256_xor_si256(load8(query.xy + 2 * lane), point), load8(query.block + lane));
+}
+
+QUORL_AVX2_FUNCTION int firstAvx2LaneOnPoint(const LaneQuery& query, std::int32_t& best)
+{
+  const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
+  for (int lane = 0; lane < query.lanes; lane += 16)
+  {
+    const int found = firstZeroOf16(onPointKeys8(query, lane, point), onPointKeys8(query, lane + 8, point));
+    if (found >= 0)
+      return answer(lane + found, 0, best);
+  }
+  return answer(-1, 0, best);
 }
 
 // Eight lanes' keys at one corner.
@@ -649,20 +704,20 @@ LaneScans scansOf(LaneScanKind kind)
   {
 #ifdef QUORL_LANES_AVX2
   case LaneScanKind::avx2:
-    return {scanAvx2Lanes<LaneMasking::blocks>, scanAvx2Lanes<LaneMasking::withMinRange>,
-            scanAvx2Lanes<LaneMasking::none>, scanAvx2Lanes<LaneMasking::blocks, true>, avx2Bounds, avx2Candidates,
-            keptAvx2Lanes};
+    return {scanAvx2Lanes<LaneMasking::blocks>,       scanAvx2Lanes<LaneMasking::withMinRange>,
+            scanAvx2Lanes<LaneMasking::none>,         scanAvx2Lanes<LaneMasking::blocks, true>,
+            firstAvx2LaneOnPoint, avx2Bounds, avx2Candidates, keptAvx2Lanes};
 #endif
 #ifdef QUORL_LANES_SSE2
   case LaneScanKind::sse2:
-    return {scanSse2Lanes<LaneMasking::blocks>, scanSse2Lanes<LaneMasking::withMinRange>,
-            scanSse2Lanes<LaneMasking::none>, scanSse2Lanes<LaneMasking::blocks, true>, plainBounds, plainCandidates,
-            keptPlainLanes};
+    return {scanSse2Lanes<LaneMasking::blocks>,       scanSse2Lanes<LaneMasking::withMinRange>,
+            scanSse2Lanes<LaneMasking::none>,         scanSse2Lanes<LaneMasking::blocks, true>,
+            firstSse2LaneOnPoint, plainBounds, plainCandidates, keptPlainLanes};
 #endif
   default:
-    return {scanPlainLanes<LaneMasking::blocks>, scanPlainLanes<LaneMasking::blocks>,
-            scanPlainLanes<LaneMasking::none>, scanPlainLanes<LaneMasking::blocks, true>, plainBounds, plainCandidates,
-            keptPlainLanes};
+    return {scanPlainLanes<LaneMasking::blocks>,       scanPlainLanes<LaneMasking::blocks>,
+            scanPlainLanes<LaneMasking::none>,         scanPlainLanes<LaneMasking::blocks, true>,
+            firstPlainLaneOnPoint, plainBounds, plainCandidates, keptPlainLanes};
   }
 }
 

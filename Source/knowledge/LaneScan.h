@@ -199,6 +199,9 @@ struct LaneScans
   LaneScan withMinRange = nullptr;
   LaneScan unmasked = nullptr;
   LaneScan stoppingAtZero = nullptr;
+  // The first lane that holds the point itself and counts, at distance 0;
+  // -1 when none does. Cheaper than the stopping scan where it finds one.
+  LaneScan onPoint = nullptr;
   // The box, candidate and cover scans that shorten searches; null where
   // shortening would not pay.
   LaneBoundsScan bounds = nullptr;

@@ -85,8 +85,9 @@ private:
   };
 
   // Per unit: the step from which it acts; the lowest int for units that act
-  // whatever their cooldown, the highest for sleeping ones. A last entry beyond the units always acts: it
-  // ends every walk, which then needs no bound.
+  // whatever their cooldown, the highest for sleeping ones. A last entry
+  // beyond the units always acts: it ends every walk, which then needs no
+  // bound.
   std::vector<int> actsAt;
   std::vector<Clock> clocks;
   bool medics = false;

@@ -59,6 +59,7 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
     return;
   patientBlock.assign(laneXY.size() / 2, blockedLane);
   openPatients = 0;
+  patientsOnPoint = false;
   healedLanes.clear();
   for (int lane = 0; lane < count; ++lane)
   {
@@ -111,7 +112,7 @@ void TargetIndex::refreshPatients(const std::vector<SimUnit>& side)
     healthChanged(lane, side[static_cast<std::size_t>(lane)]);
 }
 
-int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) const
+int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y)
 {
   if (patientsTracked && openPatients == 0)
     return -1;
@@ -120,7 +121,18 @@ int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y) 
     return scanForPatient(side, x, y);
   const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};
   std::int32_t distance = blockedLane;
-  return scans.stoppingAtZero(query, distance);
+  // A medic in a standing fight stays on the patient it healed last: while
+  // the side's medics find patients so, the search for one on the point
+  // itself comes first.
+  if (patientsOnPoint)
+  {
+    const int lane = scans.onPoint(query, distance);
+    if (lane >= 0)
+      return lane;
+  }
+  const int lane = scans.stoppingAtZero(query, distance);
+  patientsOnPoint = lane >= 0 && distance == 0;
+  return lane;
 }
 
 void TargetIndex::padFromLast()

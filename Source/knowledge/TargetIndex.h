@@ -143,7 +143,7 @@ public:
   // For a side with medics: keeps which units are patients as one more mask,
   // told of every heal and every change to a unit's health from here on.
   void trackPatients(const std::vector<SimUnit>& side);
-  int nearestPatient(const std::vector<SimUnit>& side, int x, int y) const;
+  int nearestPatient(const std::vector<SimUnit>& side, int x, int y);
   // The unit at index was hit, or its health or mark changed otherwise.
   void healthChanged(int index, const SimUnit& unit)
   {
@@ -207,6 +207,8 @@ private:
   // Lanes whose patient mask is 0.
   int openPatients = 0;
   bool patientsTracked = false;
+  // The last patient search found one on the medic's point.
+  bool patientsOnPoint = false;
   TargetShortlist shortlist;
   // Per aim, for the half-step: the scan that takes it.
   LaneScan aimScans[aimCount] = {};

@@ -235,6 +235,35 @@ TEST(LaneScan, EveryKindBoundsTheLanes)
   });
 }
 
+// The first counting lane that holds the point: a flyer's, here, on a grid
+// coarse enough that many lanes share a point; or none, off the grid.
+TEST(LaneScan, EveryKindFindsTheFirstCountingLaneOnThePoint)
+{
+  std::mt19937 random(14);
+  forEveryKind([&](const LaneScans& scans) {
+    for (int points : {1, 7, 16, 33, 200})
+      for (int trial = 0; trial < 12; ++trial)
+      {
+        const RandomLanes lanes(points, 24, random);
+        const std::int16_t* on = lanes.point(trial % points);
+        const auto offGrid = static_cast<std::int16_t>(trial % 3 == 2 ? packedOffset(3) : 0);
+        const std::uint32_t pair = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(on[1])) << 16) |
+                                   static_cast<std::uint16_t>(on[0] + offGrid);
+        int expected = -1;
+        for (int lane = 0; lane < points && expected < 0; ++lane)
+          if (lanes.flies(lane) && lanes.point(lane)[0] == on[0] + offGrid && lanes.point(lane)[1] == on[1])
+            expected = lane;
+        const LaneQuery query{lanes.xy.data(), lanes.airOnly.data(), lanesFor(points), pair, 0};
+        std::int32_t distance = -1;
+        EXPECT_EQ(scans.onPoint(query, distance), expected) << points << " points, trial " << trial;
+        if (expected >= 0)
+        {
+          EXPECT_EQ(distance, 0);
+        }
+      }
+  });
+}
+
 // Candidates are the lanes nearest each point but for the keys' low bits,
 // the first of those equally near, of each layer.
 TEST(LaneScan, EveryKindFindsTheSameCandidates)
