@@ -71,7 +71,8 @@ void TargetShortlist::refresh(const SideLanes& lanes, const LaneScans& scans)
       cover.candidateKeys[candidate][corner] =
         laneKey(lanes.xy + 2 * excluders[candidate], cover.corners[corner]);
   makeRoom(lanes.count);
-  const int found = scans.uncovered(cover, {kept.data(), keptXY.data(), keptBlocks[0].data(), keptBlocks[1].data()});
+  const KeptLanes into{kept.data(), keptXY.data(), keptBlocks[airAim].data(), keptBlocks[groundAim].data()};
+  const int found = scans.uncovered(cover, into);
   if (found < 0 || found * keptShareDenominator > lanes.count * keptShareNumerator)
     return failed();
   keptCount = found;
@@ -133,8 +134,8 @@ void TargetShortlist::gather(const SideLanes& lanes)
   {
     const auto lane = static_cast<std::size_t>(kept[static_cast<std::size_t>(at)]);
     std::memcpy(xy + 2 * at, lanes.xy + 2 * lane, 2 * sizeof(std::int16_t));
-    keptBlocks[0][static_cast<std::size_t>(at)] = lanes.airOnlyBlock[lane];
-    keptBlocks[1][static_cast<std::size_t>(at)] = lanes.groundOnlyBlock[lane];
+    keptBlocks[airAim][static_cast<std::size_t>(at)] = lanes.airOnlyBlock[lane];
+    keptBlocks[groundAim][static_cast<std::size_t>(at)] = lanes.groundOnlyBlock[lane];
   }
   pad();
 }
@@ -147,14 +148,14 @@ void TargetShortlist::pad()
   // The padding repeats the last point, as the scan that reads no masks needs.
   for (std::size_t at = count; at < padded; ++at)
     std::memcpy(xy + 2 * at, xy + 2 * (count - 1), 2 * sizeof(std::int16_t));
-  std::fill(keptBlocks[0].begin() + static_cast<std::ptrdiff_t>(count),
-            keptBlocks[0].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
-  std::fill(keptBlocks[1].begin() + static_cast<std::ptrdiff_t>(count),
-            keptBlocks[1].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  std::fill(keptBlocks[airAim].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[airAim].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  std::fill(keptBlocks[groundAim].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[groundAim].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
   // Every unit is a target for an attacker of both layers.
-  std::fill(keptBlocks[2].begin(), keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count), 0);
-  std::fill(keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(count),
-            keptBlocks[2].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
+  std::fill(keptBlocks[bothAim].begin(), keptBlocks[bothAim].begin() + static_cast<std::ptrdiff_t>(count), 0);
+  std::fill(keptBlocks[bothAim].begin() + static_cast<std::ptrdiff_t>(count),
+            keptBlocks[bothAim].begin() + static_cast<std::ptrdiff_t>(padded), blockedLane);
   for (std::size_t kind = 0; kind < keptBlocks.size(); ++kind)
     queries[kind] = {xy, keptBlocks[kind].data(), static_cast<int>(padded), 0, 0};
 }

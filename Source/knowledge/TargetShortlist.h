@@ -122,7 +122,7 @@ private:
   int keptCount = 0;
   std::vector<int> kept;
   std::vector<std::int16_t> keptXY;
-  std::array<std::vector<std::int32_t>, 3> keptBlocks;
+  std::array<std::vector<std::int32_t>, aimCount> keptBlocks;
   // What a search reads of them, by the kind of attacker.
   LaneQuery queries[aimCount] = {};
 
