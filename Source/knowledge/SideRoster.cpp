@@ -26,8 +26,9 @@ SideRoster::Clock SideRoster::clockOf(const SimUnit& unit, int step) const
   clock.readyAt = step + std::max(unit.cooldownRemaining, 0);
   clock.restingCooldown = std::min(unit.cooldownRemaining, 0);
   clock.recoveredAt = step;
-  clock.recovery = simRecoveryOf(unit.unitType);
-  clock.role = simRoleOf(unit.unitType);
+  const SimTraits traits = simTraitsOf(unit.unitType);
+  clock.recovery = traits.recovery;
+  clock.role = traits.role;
   clock.flying = unit.flying;
   return clock;
 }

@@ -10,23 +10,22 @@ namespace
 // Both answers by type id, worked out once.
 struct TraitTable
 {
-  std::array<SimRole, 256> role{};
-  std::array<SimRecovery, 256> recovery{};
+  std::array<SimTraits, 256> traits{};
 
   TraitTable()
   {
     for (const UnitType type : {UnitTypes::Zerg_Scourge, UnitTypes::Terran_Vulture_Spider_Mine,
                                 UnitTypes::Zerg_Infested_Terran, UnitTypes::Protoss_Scarab})
-      role[static_cast<std::size_t>(type.getID())] = SimRole::suicide;
-    role[static_cast<std::size_t>(UnitTypes::Terran_Medic.getID())] = SimRole::medic;
+      traits[static_cast<std::size_t>(type.getID())].role = SimRole::suicide;
+    traits[static_cast<std::size_t>(UnitTypes::Terran_Medic.getID())].role = SimRole::medic;
     for (int id = 0; id <= UnitTypes::Enum::Unknown; ++id)
     {
       const UnitType type(id);
       if (type.getRace() == Races::Zerg && type != UnitTypes::Zerg_Egg && type != UnitTypes::Zerg_Lurker_Egg &&
           type != UnitTypes::Zerg_Larva)
-        recovery[static_cast<std::size_t>(id)] = SimRecovery::health;
+        traits[static_cast<std::size_t>(id)].recovery = SimRecovery::health;
       else if (type.getRace() == Races::Protoss)
-        recovery[static_cast<std::size_t>(id)] = SimRecovery::shields;
+        traits[static_cast<std::size_t>(id)].recovery = SimRecovery::shields;
     }
   }
 };
@@ -44,12 +43,7 @@ std::size_t slotOf(UnitType type)
 }
 } // namespace
 
-SimRole simRoleOf(UnitType type)
+SimTraits simTraitsOf(UnitType type)
 {
-  return table().role[slotOf(type)];
-}
-
-SimRecovery simRecoveryOf(UnitType type)
-{
-  return table().recovery[slotOf(type)];
+  return table().traits[slotOf(type)];
 }

@@ -21,5 +21,11 @@ enum class SimRecovery : unsigned char
   shields
 };
 
-SimRole simRoleOf(BWAPI::UnitType type);
-SimRecovery simRecoveryOf(BWAPI::UnitType type);
+struct SimTraits
+{
+  SimRole role = SimRole::attacker;
+  SimRecovery recovery = SimRecovery::none;
+};
+
+// Both by the type, in one look-up: every unit of a run asks for them.
+SimTraits simTraitsOf(BWAPI::UnitType type);
