@@ -50,6 +50,17 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
     setLayer(lane, unit.flying);
   }
   padFromLast();
+  refreshAimQueries();
+}
+
+void TargetIndex::refreshAimQueries()
+{
+  const std::int32_t* blocks[aimCount] = {};
+  blocks[airAim] = airOnlyBlock.data();
+  blocks[groundAim] = groundOnlyBlock.data();
+  blocks[bothAim] = eitherBlock.data();
+  for (int aim = 0; aim < aimCount; ++aim)
+    aimQueries[aim] = {laneXY.data(), blocks[aim], lanesFor(count), 0, 0};
 }
 
 void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
@@ -211,6 +222,7 @@ void TargetIndex::removedBySwap(int index)
     copyLane(last, index);
   clearLane(last);
   padFromLast();
+  refreshAimQueries();
   if (shortlist.active())
     shortlist.removedBySwap(sideLanes(), index, last);
 }
@@ -236,6 +248,7 @@ void TargetIndex::erased(int index)
     std::copy(patientBlock.begin() + from + 1, patientBlock.begin() + end, patientBlock.begin() + from);
   clearLane(--count);
   padFromLast();
+  refreshAimQueries();
 }
 
 void TargetIndex::appended(const SimUnit& unit)
@@ -257,6 +270,7 @@ void TargetIndex::appended(const SimUnit& unit)
     keepMark(lane, unit);
   healthChanged(lane, unit);
   padFromLast();
+  refreshAimQueries();
   if (shortlist.active())
     shortlist.appended(sideLanes(), lane);
 }

@@ -212,12 +212,16 @@ private:
   TargetShortlist shortlist;
   // Per aim, for the half-step: the scan that takes it.
   LaneScan aimScans[aimCount] = {};
+  // Per aim, while the side is packed: its search's query but the point,
+  // kept up with every change to the count of lanes or their storage.
+  LaneQuery aimQueries[aimCount] = {};
   // The layers the aims were prepared for; unprepared after a rebuild.
   bool aimsPrepared = false;
   bool aimsFlyersPresent = false;
   bool aimsGroundPresent = false;
 
   void prepareAimsAfresh(bool flyersPresent, bool groundPresent);
+  void refreshAimQueries();
 
   TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   SideLanes sideLanes() const
@@ -311,10 +315,8 @@ inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, 
   shortlist.searched();
   if (shortlist.active() && shortlistUsable())
     return nearestShortlisted(point, aim, scan);
-  const std::int32_t* blocks = aim == bothAim  ? eitherBlock.data()
-                               : aim == airAim ? airOnlyBlock.data()
-                                               : groundOnlyBlock.data();
-  const LaneQuery query{laneXY.data(), blocks, lanesFor(count), point, 0};
+  LaneQuery& query = aimQueries[aim];
+  query.point = point;
   TargetChoice best;
   std::int32_t key = blockedLane;
   best.index = scan(query, key);
