@@ -355,11 +355,7 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
   // when the half-step began.
   if (!minRange)
     return enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aimOf(hitsAir, hitsGround));
-  TargetFilter filter = targetFilterOf(unit);
-  const bool flyersPresent = enemy.roster.layerCount(true) > 0;
-  const bool groundPresent = enemy.roster.layerCount(false) > 0;
-  filter.hitsEveryLayerPresent = (filter.hitsAir || !flyersPresent) && (filter.hitsGround || !groundPresent);
-  return enemy.index.nearest(enemy.units, unit.x, unit.y, filter);
+  return enemy.index.nearestWithMinRange(enemy.units, unit.x, unit.y, targetFilterOf(unit));
 }
 
 // Inlined into its one caller, for the same reason.

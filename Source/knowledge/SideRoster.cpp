@@ -78,7 +78,6 @@ void SideRoster::attacked(std::size_t index, int step, int cooldown)
 void SideRoster::sleep(std::size_t index)
 {
   actsAt[index] = asleep;
-  clocks[index].asleep = true;
   ++sleeping;
 }
 
@@ -117,7 +116,7 @@ void SideRoster::finish(std::vector<SimUnit>& side, int step)
 void SideRoster::forget(std::size_t index)
 {
   --(clocks[index].flying ? flyerCount : groundCount);
-  sleeping -= clocks[index].asleep ? 1 : 0;
+  sleeping -= actsAt[index] == asleep ? 1 : 0;
 }
 
 void SideRoster::removedBySwap(std::size_t index)

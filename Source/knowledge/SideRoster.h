@@ -81,7 +81,6 @@ private:
     SimRecovery recovery = SimRecovery::none;
     SimRole role = SimRole::attacker;
     bool flying = false;
-    bool asleep = false;
   };
 
   // Per unit: the step from which it acts; the lowest int for units that act

@@ -55,12 +55,8 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 
 void TargetIndex::refreshAimQueries()
 {
-  const std::int32_t* blocks[aimCount] = {};
-  blocks[airAim] = airOnlyBlock.data();
-  blocks[groundAim] = groundOnlyBlock.data();
-  blocks[bothAim] = eitherBlock.data();
   for (int aim = 0; aim < aimCount; ++aim)
-    aimQueries[aim] = {laneXY.data(), blocks[aim], lanesFor(count), 0, 0};
+    aimQueries[aim] = {laneXY.data(), blocksOf(aim), lanesFor(count), 0, 0};
 }
 
 void TargetIndex::trackPatients(const std::vector<SimUnit>& side)

@@ -29,9 +29,6 @@ struct TargetFilter
   int airMinRange = 0;
   bool hitsGround = false;
   int groundMinRange = 0;
-  // Set by a caller that knows the side holds no unit of a layer the
-  // attacker cannot hit: the search then need not read the layer masks.
-  bool hitsEveryLayerPresent = false;
 };
 
 struct TargetChoice
@@ -108,9 +105,11 @@ public:
   // Indexes the side afresh.
   void rebuild(const std::vector<SimUnit>& side);
 
-  TargetChoice nearest(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
+  // The search of an attacker with a minimum range above 0 for some layer it
+  // hits.
+  TargetChoice nearestWithMinRange(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter)
   {
-    return packed ? nearestPacked(side, x, y, filter) : scanForTarget(side, x, y, filter);
+    return packed ? nearestPackedWithMinRange(side, x, y, filter) : scanForTarget(side, x, y, filter);
   }
 
   // Told at the start of each of the other side's half-steps which layers
@@ -223,7 +222,7 @@ private:
   void prepareAimsAfresh(bool flyersPresent, bool groundPresent);
   void refreshAimQueries();
 
-  TargetChoice nearestPacked(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
+  TargetChoice nearestPackedWithMinRange(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   SideLanes sideLanes() const
   {
     return {laneXY.data(), airOnlyBlock.data(), groundOnlyBlock.data(), count};
@@ -263,40 +262,33 @@ private:
   void keepMark(int lane, const SimUnit& unit);
   void padFromLast();
   void copyLane(int from, int to);
-  const std::int32_t* blocksFor(const TargetFilter& filter) const;
+  // The masks for attackers of the aim.
+  const std::int32_t* blocksOf(int aim) const
+  {
+    if (aim == bothAim)
+      return eitherBlock.data();
+    return aim == airAim ? airOnlyBlock.data() : groundOnlyBlock.data();
+  }
 };
 
-// Inline, with the choice of blocks: this is on the path of every search.
-inline const std::int32_t* TargetIndex::blocksFor(const TargetFilter& filter) const
+inline TargetChoice TargetIndex::nearestPackedWithMinRange(const std::vector<SimUnit>& side, int x, int y,
+                                                           const TargetFilter& filter)
 {
-  if (filter.hitsAir && filter.hitsGround)
-    return eitherBlock.data();
-  return filter.hitsAir ? airOnlyBlock.data() : groundOnlyBlock.data();
-}
-
-inline TargetChoice TargetIndex::nearestPacked(const std::vector<SimUnit>& side, int x, int y,
-                                               const TargetFilter& filter)
-{
-  if (!filter.hitsAir && !filter.hitsGround)
-    return {};
   // The scan takes one minimum range: the other layer's is then either not
-  // asked for or the same. No unit has two different ones.
+  // asked for or the same. No unit has two different ones. The one taken is
+  // above 0: another leaves the two layers' ranges different.
   const bool bothLayers = filter.hitsAir && filter.hitsGround;
   const int minRange = filter.hitsAir ? filter.airMinRange : filter.groundMinRange;
   const bool oneMinRange = !bothLayers || filter.airMinRange == filter.groundMinRange;
   std::uint32_t point = 0;
   if (!oneMinRange || !origin.pairOf(x, y, point))
     return scanAside(side, x, y, filter);
-  const LaneScan scan = minRange > 0                    ? scans.withMinRange
-                        : filter.hitsEveryLayerPresent ? scans.unmasked
-                                                       : scans.plain;
   shortlist.searched();
-  if (shortlist.active() && minRange <= 0 && shortlistUsable())
-    return nearestShortlisted(point, aimOf(filter.hitsAir, filter.hitsGround), scan);
-  const LaneQuery query{laneXY.data(), blocksFor(filter), lanesFor(count), point, minRange};
+  const LaneQuery query{laneXY.data(), blocksOf(aimOf(filter.hitsAir, filter.hitsGround)), lanesFor(count), point,
+                        minRange};
   TargetChoice best;
   std::int32_t key = blockedLane;
-  best.index = scan(query, key);
+  best.index = scans.withMinRange(query, key);
   best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
   return best;
 }
