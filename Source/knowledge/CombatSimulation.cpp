@@ -2,6 +2,7 @@
 
 #include "core/QuorlAIModule.h"
 
+#include "knowledge/GapClosing.h"
 #include "knowledge/UnitLedger.h"
 #include "knowledge/UnitReach.h"
 #include "knowledge/UnitRecord.h"
@@ -319,12 +320,13 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
     const int y = unit.y;
     if (role == SimRole::suicide)
     {
+      // A unit that went off stays in its place, and out of the medics'
+      // sight, until the half-step ends: the units after it keep theirs.
       if (suicideAttack(unit, i, own, enemy))
       {
-        own.units.erase(own.units.begin() + static_cast<std::ptrdiff_t>(i));
-        own.index.erased(static_cast<int>(i));
-        own.roster.erased(i);
-        continue;
+        unit.healedThisStep = true;
+        own.index.healthChanged(static_cast<int>(i), unit);
+        vanished.push_back(i);
       }
     }
     else if (role == SimRole::medic)
@@ -342,6 +344,17 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
     changed = true;
   if (shortened)
     enemy.index.endHalfStep();
+  if (!vanished.empty())
+    eraseVanished(own);
+}
+
+void CombatSimulation::eraseVanished(const Party& own)
+{
+  const std::size_t left = closeGaps(own.units.data(), own.units.size(), vanished);
+  own.units.erase(own.units.begin() + static_cast<std::ptrdiff_t>(left), own.units.end());
+  own.index.erased(vanished);
+  own.roster.erased(vanished);
+  vanished.clear();
 }
 
 // Inlined into both callers: it is a large share of every unit's turn. The

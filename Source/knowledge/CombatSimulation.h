@@ -70,6 +70,9 @@ private:
   SideRoster rosterB;
   // The step being played, counted from the start of the run.
   int now = 0;
+  // The units of the half-step's side that blew themselves up in it, in
+  // order: erased together at its end.
+  std::vector<std::size_t> vanished;
 
   void begin();
   // Writes what the rosters deferred back into the units.
@@ -85,6 +88,7 @@ private:
   bool suicideAttack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy);
   void heal(SimUnit& medic, const Party& own);
   void removeEnemy(const Party& enemy, int index);
+  void eraseVanished(const Party& own);
 };
 
 // The frame's simulation work: both simulations emptied and refilled from

@@ -1,5 +1,7 @@
 #include "knowledge/SideRoster.h"
 
+#include "knowledge/GapClosing.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -130,11 +132,15 @@ void SideRoster::removedBySwap(std::size_t index)
   clocks.pop_back();
 }
 
-void SideRoster::erased(std::size_t index)
+void SideRoster::erased(const std::vector<std::size_t>& gaps)
 {
-  forget(index);
-  actsAt.erase(actsAt.begin() + static_cast<std::ptrdiff_t>(index));
-  clocks.erase(clocks.begin() + static_cast<std::ptrdiff_t>(index));
+  for (const std::size_t gap : gaps)
+    forget(gap);
+  const std::size_t left = closeGaps(clocks.data(), clocks.size(), gaps);
+  closeGaps(actsAt.data(), clocks.size(), gaps);
+  clocks.resize(left);
+  actsAt.resize(left + 1);
+  actsAt.back() = always;
 }
 
 void SideRoster::replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step)

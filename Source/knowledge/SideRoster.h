@@ -55,8 +55,9 @@ public:
 
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(std::size_t index);
-  // The unit at index was removed and the following ones moved up.
-  void erased(std::size_t index);
+  // The units at `gaps`, ascending places, were removed together and the
+  // following ones moved up.
+  void erased(const std::vector<std::size_t>& gaps);
   // As removedBySwap, and then `count` copies of `copy` were appended in the
   // step, each waiting out the removed unit's cooldown.
   void replacedByCopies(std::size_t index, const SimUnit& copy, int count, int step);

@@ -1,5 +1,7 @@
 #include "knowledge/TargetIndex.h"
 
+#include "knowledge/GapClosing.h"
+
 #include <algorithm>
 
 namespace
@@ -223,26 +225,28 @@ void TargetIndex::removedBySwap(int index)
     shortlist.removedBySwap(sideLanes(), index, last);
 }
 
-void TargetIndex::erased(int index)
+void TargetIndex::erased(const std::vector<std::size_t>& gaps)
 {
   if (!packed)
     return;
   shortlist.cancel();
   if (patientsTracked)
   {
-    forgetPatient(index);
+    for (const std::size_t gap : gaps)
+      forgetPatient(static_cast<int>(gap));
     for (int& lane : healedLanes)
-      lane -= lane > index ? 1 : 0;
+      lane -= static_cast<int>(std::lower_bound(gaps.begin(), gaps.end(), static_cast<std::size_t>(lane)) - gaps.begin());
   }
-  // Each array moves up by one lane in a single copy.
-  const auto from = static_cast<std::ptrdiff_t>(index);
-  const auto end = static_cast<std::ptrdiff_t>(count);
-  std::copy(laneXY.begin() + 2 * (from + 1), laneXY.begin() + 2 * end, laneXY.begin() + 2 * from);
+  // Each array moves up in a single pass.
+  const auto live = static_cast<std::size_t>(count);
+  closeGaps(laneXY.data(), live, gaps, 2);
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
-    std::copy(blocks->begin() + from + 1, blocks->begin() + end, blocks->begin() + from);
+    closeGaps(blocks->data(), live, gaps);
   if (patientsTracked)
-    std::copy(patientBlock.begin() + from + 1, patientBlock.begin() + end, patientBlock.begin() + from);
-  clearLane(--count);
+    closeGaps(patientBlock.data(), live, gaps);
+  count -= static_cast<int>(gaps.size());
+  for (auto lane = static_cast<std::size_t>(count); lane < live; ++lane)
+    clearLane(static_cast<int>(lane));
   padFromLast();
   refreshAimQueries();
 }

@@ -179,8 +179,9 @@ public:
   }
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(int index);
-  // The unit at index was removed and the following ones moved up.
-  void erased(int index);
+  // The units at `gaps`, ascending places, were removed together and the
+  // following ones moved up.
+  void erased(const std::vector<std::size_t>& gaps);
   // The unit was appended to the side.
   void appended(const SimUnit& unit);
 

@@ -35,7 +35,7 @@ TEST(SideRoster, PassesOverSleepersAndForgetsThoseThatLeave)
   roster.removedBySwap(0);
   EXPECT_EQ(roster.sleepingCount(), 1);
   EXPECT_EQ(roster.nextActing(1, 0), 2u);
-  roster.erased(1);
+  roster.erased({1});
   EXPECT_EQ(roster.sleepingCount(), 0);
   EXPECT_EQ(roster.nextActing(0, 0), 0u);
 }
