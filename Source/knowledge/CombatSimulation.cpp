@@ -454,7 +454,7 @@ void CombatSimulation::heal(SimUnit& medic, const Party& own)
   medic.y = patient.y;
   patient.health = std::min(patient.health + medicHeal, patient.maxHealth);
   patient.healedThisStep = true;
-  own.index.healed(index, patient);
+  own.index.healed(index);
   changed = true;
 }
 

@@ -59,6 +59,7 @@ void TargetIndex::refreshAimQueries()
 {
   for (int aim = 0; aim < aimCount; ++aim)
     aimQueries[aim] = {laneXY.data(), blocksOf(aim), lanesFor(count), 0, 0};
+  patientQuery = {laneXY.data(), patientBlock.data(), lanesFor(count), 0, 0};
 }
 
 void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
@@ -67,6 +68,7 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
   if (!patientsTracked)
     return;
   patientBlock.assign(laneXY.size() / 2, blockedLane);
+  refreshAimQueries();
   openPatients = 0;
   patientsOnPoint = false;
   healedLanes.clear();
@@ -91,11 +93,14 @@ void TargetIndex::forgetPatient(int index)
   healedLanes.erase(std::remove(healedLanes.begin(), healedLanes.end(), index), healedLanes.end());
 }
 
-void TargetIndex::healed(int index, const SimUnit& unit)
+void TargetIndex::healed(int index)
 {
   if (!patientsTracked)
     return;
-  healthChanged(index, unit);
+  // Marked, so no patient until the step ends.
+  std::int32_t& block = patientBlock[static_cast<std::size_t>(index)];
+  openPatients -= block == 0 ? 1 : 0;
+  block = blockedLane;
   healedLanes.push_back(index);
 }
 
@@ -128,7 +133,8 @@ int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y)
   std::uint32_t point = 0;
   if (!patientsTracked || !origin.pairOf(x, y, point))
     return scanForPatient(side, x, y);
-  const LaneQuery query{laneXY.data(), patientBlock.data(), lanesFor(count), point, 0};
+  LaneQuery& query = patientQuery;
+  query.point = point;
   std::int32_t distance = blockedLane;
   // A medic in a standing fight stays on the patient it healed last: while
   // the side's medics find patients so, the search for one on the point

@@ -154,7 +154,7 @@ public:
     block = now;
   }
   // The unit at index was healed and marked so.
-  void healed(int index, const SimUnit& unit);
+  void healed(int index);
   // End of a step: the units healed in it are unmarked and may be patients
   // again. False, leaving the marks, when the index does not track patients.
   bool closeStep(std::vector<SimUnit>& side);
@@ -215,6 +215,8 @@ private:
   // Per aim, while the side is packed: its search's query but the point,
   // kept up with every change to the count of lanes or their storage.
   LaneQuery aimQueries[aimCount] = {};
+  // The patient search's, likewise, while patients are tracked.
+  LaneQuery patientQuery = {};
   // The layers the aims were prepared for; unprepared after a rebuild.
   bool aimsPrepared = false;
   bool aimsFlyersPresent = false;
