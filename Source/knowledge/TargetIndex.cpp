@@ -52,10 +52,10 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
     setLayer(lane, unit.flying);
   }
   padFromLast();
-  refreshAimQueries();
+  refreshQueries();
 }
 
-void TargetIndex::refreshAimQueries()
+void TargetIndex::refreshQueries()
 {
   for (int aim = 0; aim < aimCount; ++aim)
     aimQueries[aim] = {laneXY.data(), blocksOf(aim), lanesFor(count), 0, 0};
@@ -68,7 +68,7 @@ void TargetIndex::trackPatients(const std::vector<SimUnit>& side)
   if (!patientsTracked)
     return;
   patientBlock.assign(laneXY.size() / 2, blockedLane);
-  refreshAimQueries();
+  refreshQueries();
   openPatients = 0;
   patientsOnPoint = false;
   healedLanes.clear();
@@ -226,7 +226,7 @@ void TargetIndex::removedBySwap(int index)
     copyLane(last, index);
   clearLane(last);
   padFromLast();
-  refreshAimQueries();
+  refreshQueries();
   if (shortlist.active())
     shortlist.removedBySwap(sideLanes(), index, last);
 }
@@ -240,8 +240,12 @@ void TargetIndex::erased(const std::vector<std::size_t>& gaps)
   {
     for (const std::size_t gap : gaps)
       forgetPatient(static_cast<int>(gap));
+    // Each lane moves up by the gaps before it.
     for (int& lane : healedLanes)
-      lane -= static_cast<int>(std::lower_bound(gaps.begin(), gaps.end(), static_cast<std::size_t>(lane)) - gaps.begin());
+    {
+      const auto before = std::lower_bound(gaps.begin(), gaps.end(), static_cast<std::size_t>(lane));
+      lane -= static_cast<int>(before - gaps.begin());
+    }
   }
   // Each array moves up in a single pass.
   const auto live = static_cast<std::size_t>(count);
@@ -254,7 +258,7 @@ void TargetIndex::erased(const std::vector<std::size_t>& gaps)
   for (auto lane = static_cast<std::size_t>(count); lane < live; ++lane)
     clearLane(static_cast<int>(lane));
   padFromLast();
-  refreshAimQueries();
+  refreshQueries();
 }
 
 void TargetIndex::appended(const SimUnit& unit)
@@ -276,7 +280,7 @@ void TargetIndex::appended(const SimUnit& unit)
     keepMark(lane, unit);
   healthChanged(lane, unit);
   padFromLast();
-  refreshAimQueries();
+  refreshQueries();
   if (shortlist.active())
     shortlist.appended(sideLanes(), lane);
 }

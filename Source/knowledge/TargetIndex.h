@@ -213,7 +213,8 @@ private:
   // Per aim, for the half-step: the scan that takes it.
   LaneScan aimScans[aimCount] = {};
   // Per aim, while the side is packed: its search's query but the point,
-  // kept up with every change to the count of lanes or their storage.
+  // kept up with every change to the count of lanes or their storage by
+  // refreshQueries.
   LaneQuery aimQueries[aimCount] = {};
   // The patient search's, likewise, while patients are tracked.
   LaneQuery patientQuery = {};
@@ -223,7 +224,7 @@ private:
   bool aimsGroundPresent = false;
 
   void prepareAimsAfresh(bool flyersPresent, bool groundPresent);
-  void refreshAimQueries();
+  void refreshQueries();
 
   TargetChoice nearestPackedWithMinRange(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
   SideLanes sideLanes() const

@@ -311,6 +311,35 @@ TEST(CombatStep, SuicideUnitsHitOnceWithinReachAndAreUsedUp)
   EXPECT_EQ(simulation.sideB[0].health, 120 * 256 - 110 * 256 + 4);
 }
 
+// The infested terran goes off on the civilian at its feet, wounded, with a
+// medic on its point behind it in the list: the medic must heal the wounded
+// marine further on, on a small side and on one large enough to be packed.
+TEST(CombatStep, AUnitThatWentOffIsNoPatientLaterInTheHalfStep)
+{
+  for (const int bystanders : {0, 20})
+  {
+    SCOPED_TRACE(std::to_string(bystanders) + " bystanders");
+    RecordStore store;
+    CombatSimulation simulation;
+    SimUnit infested = simUnit(store, UnitTypes::Zerg_Infested_Terran, 0, 0);
+    infested.health = 10 * 256;
+    SimUnit marine = simUnit(store, UnitTypes::Terran_Marine, 100, 0);
+    marine.health = 10 * 256;
+    marine.groundDamage = marine.airDamage = 0;
+    simulation.sideA = {infested, simUnit(store, UnitTypes::Terran_Medic, 0, 0), marine};
+    for (int i = 0; i < bystanders; ++i)
+    {
+      simulation.sideA.push_back(simUnit(store, UnitTypes::Terran_Vulture, 3000, 40 * i));
+      simulation.sideA.back().groundDamage = 0;
+    }
+    simulation.sideB.push_back(dummy(500, 0, UnitSizeTypes::Small));
+    simulation.step();
+    ASSERT_EQ(simulation.sideA[0].unitType, UnitTypes::Terran_Medic);
+    EXPECT_EQ(simulation.sideA[0].x, 100);
+    EXPECT_EQ(simulation.sideA[1].health, 10 * 256 + 150);
+  }
+}
+
 TEST(CombatRun, StopsAtOnceWhenASideIsEmpty)
 {
   RecordStore store;
