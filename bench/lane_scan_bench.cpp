@@ -53,9 +53,7 @@ void BM_LaneScan(benchmark::State& state)
   for (auto _ : state)
   {
     const LaneQuery query{xy.data(), block.data(), lanes, queries[next], 0};
-    std::int32_t distance = 0;
-    benchmark::DoNotOptimize(scan(query, distance));
-    benchmark::DoNotOptimize(distance);
+    benchmark::DoNotOptimize(scan(query));
     next = (next + 1) % queries.size();
   }
   state.SetLabel(kindName(kind));

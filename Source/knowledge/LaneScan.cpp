@@ -44,16 +44,15 @@ std::int32_t minRangeKey(std::int32_t minRange)
 }
 
 // The scan's answer, with the smallest key as the distance it stands for.
-int answer(int lane, std::int32_t key, std::int32_t& best)
+LaneFound answer(int lane, std::int32_t key)
 {
-  best = lane < 0 ? blockedLane : key >> keyShift;
-  return lane;
+  return {lane, lane < 0 ? blockedLane : key >> keyShift};
 }
 
 // With stopAtZero, the first lane at distance 0 ends a scan: nothing is
 // nearer, and no later lane comes first.
 template <LaneMasking masking, bool stopAtZero = false>
-int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
+LaneFound scanPlainLanes(const LaneQuery& query)
 {
   const int x = static_cast<std::int16_t>(query.point & 0xFFFFu);
   const int y = static_cast<std::int16_t>(query.point >> 16);
@@ -74,7 +73,7 @@ int scanPlainLanes(const LaneQuery& query, std::int32_t& best)
         break;
     }
   }
-  return answer(found, smallest, best);
+  return answer(found, smallest);
 }
 
 // A lane's point as the pair a query holds.
@@ -85,12 +84,12 @@ std::uint32_t pairAt(const std::int16_t* xy, int lane)
   return (static_cast<std::uint32_t>(y) << 16) | x;
 }
 
-int firstPlainLaneOnPoint(const LaneQuery& query, std::int32_t& best)
+LaneFound firstPlainLaneOnPoint(const LaneQuery& query)
 {
   for (int lane = 0; lane < query.lanes; ++lane)
     if (query.block[lane] == 0 && pairAt(query.xy, lane) == query.point)
-      return answer(lane, 0, best);
-  return answer(-1, 0, best);
+      return answer(lane, 0);
+  return answer(-1, 0);
 }
 
 // Whether some candidate of the point's layer has a key below the point's at
@@ -292,7 +291,7 @@ int laneOfFolded8(__m128i low, __m128i high, __m128i wanted)
 }
 
 template <LaneMasking masking, bool stopAtZero, LaneFinding finding>
-int scanSse2LanesFinding(const LaneQuery& query, std::int32_t& best)
+LaneFound scanSse2LanesFinding(const LaneQuery& query)
 {
   constexpr bool folds = finding != LaneFinding::twice;
   constexpr bool inParts = finding == LaneFinding::foldedInParts;
@@ -316,7 +315,7 @@ int scanSse2LanesFinding(const LaneQuery& query, std::int32_t& best)
       {
         const int zeroAt = firstZeroOf8(lowKeys, highKeys);
         if (zeroAt >= 0)
-          return answer(lane + zeroAt, 0, best);
+          return answer(lane + zeroAt, 0);
       }
       if (folds)
       {
@@ -330,9 +329,9 @@ int scanSse2LanesFinding(const LaneQuery& query, std::int32_t& best)
     const __m128i wanted = smallestOf4(minimum(low, high));
     const std::int32_t key = _mm_cvtsi128_si32(wanted);
     if (!folds)
-      return answer(key == blockedLane ? -1 : firstSse2LaneAt<masking>(query, wanted), key, best);
+      return answer(key == blockedLane ? -1 : firstSse2LaneAt<masking>(query, wanted), key);
     if (!inParts)
-      return answer(key == blockedLane ? -1 : laneOfFolded8(low, high, wanted), key, best);
+      return answer(key == blockedLane ? -1 : laneOfFolded8(low, high, wanted), key);
     const std::int32_t distanceKey = key & ~(foldedGroups - 1);
     if (key != blockedLane && distanceKey < nearest)
     {
@@ -340,20 +339,20 @@ int scanSse2LanesFinding(const LaneQuery& query, std::int32_t& best)
       found = part + laneOfFolded8(low, high, wanted);
     }
   }
-  return answer(found, nearest, best);
+  return answer(found, nearest);
 }
 
 template <LaneMasking masking, bool stopAtZero = false>
-int scanSse2Lanes(const LaneQuery& query, std::int32_t& best)
+LaneFound scanSse2Lanes(const LaneQuery& query)
 {
   switch (findingFor(query.lanes, sse2PartLanes))
   {
   case LaneFinding::twice:
-    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query, best);
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query);
   case LaneFinding::folded:
-    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query, best);
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query);
   default:
-    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
+    return scanSse2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query);
   }
 }
 
@@ -364,7 +363,7 @@ __m128i onPointKeys(const LaneQuery& query, int lane, __m128i point)
   return _mm_or_si128(_mm_xor_si128(load(query.xy + 2 * lane), point), load(query.block + lane));
 }
 
-int firstSse2LaneOnPoint(const LaneQuery& query, std::int32_t& best)
+LaneFound firstSse2LaneOnPoint(const LaneQuery& query)
 {
   const __m128i point = _mm_set1_epi32(static_cast<int>(query.point));
   const __m128i zero = _mm_setzero_si128();
@@ -374,9 +373,9 @@ int firstSse2LaneOnPoint(const LaneQuery& query, std::int32_t& best)
     const __m128i high = _mm_cmpeq_epi32(onPointKeys(query, lane + 4, point), zero);
     const int mask = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
     if (mask != 0)
-      return answer(lane + lowestBit(static_cast<unsigned>(mask)), 0, best);
+      return answer(lane + lowestBit(static_cast<unsigned>(mask)), 0);
   }
-  return answer(-1, 0, best);
+  return answer(-1, 0);
 }
 #endif
 
@@ -447,7 +446,7 @@ QUORL_AVX2_FUNCTION int laneOfFolded(__m256i low, __m256i high, __m128i wanted)
 
 
 template <LaneMasking masking, bool stopAtZero, LaneFinding finding>
-QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_t& best)
+QUORL_AVX2_FUNCTION LaneFound scanAvx2LanesFinding(const LaneQuery& query)
 {
   constexpr bool folds = finding != LaneFinding::twice;
   constexpr bool inParts = finding == LaneFinding::foldedInParts;
@@ -471,7 +470,7 @@ QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_
       {
         const int zeroAt = firstZeroOf16(lowKeys, highKeys);
         if (zeroAt >= 0)
-          return answer(lane + zeroAt, 0, best);
+          return answer(lane + zeroAt, 0);
       }
       if (folds)
       {
@@ -485,9 +484,9 @@ QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_
     const __m128i smallest = smallestOf8(_mm256_min_epi32(low, high));
     const std::int32_t key = _mm_cvtsi128_si32(smallest);
     if (!folds)
-      return answer(key == blockedLane ? -1 : firstAvx2LaneAt<masking>(query, smallest), key, best);
+      return answer(key == blockedLane ? -1 : firstAvx2LaneAt<masking>(query, smallest), key);
     if (!inParts)
-      return answer(key == blockedLane ? -1 : laneOfFolded(low, high, smallest), key, best);
+      return answer(key == blockedLane ? -1 : laneOfFolded(low, high, smallest), key);
     const std::int32_t distanceKey = key & ~(foldedGroups - 1);
     if (key != blockedLane && distanceKey < nearest)
     {
@@ -495,20 +494,20 @@ QUORL_AVX2_FUNCTION int scanAvx2LanesFinding(const LaneQuery& query, std::int32_
       found = part + laneOfFolded(low, high, smallest);
     }
   }
-  return answer(found, nearest, best);
+  return answer(found, nearest);
 }
 
 template <LaneMasking masking, bool stopAtZero = false>
-QUORL_AVX2_FUNCTION int scanAvx2Lanes(const LaneQuery& query, std::int32_t& best)
+QUORL_AVX2_FUNCTION LaneFound scanAvx2Lanes(const LaneQuery& query)
 {
   switch (findingFor(query.lanes, avx2PartLanes))
   {
   case LaneFinding::twice:
-    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query, best);
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::twice>(query);
   case LaneFinding::folded:
-    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query, best);
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::folded>(query);
   default:
-    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query, best);
+    return scanAvx2LanesFinding<masking, stopAtZero, LaneFinding::foldedInParts>(query);
   }
 }
 
@@ -517,16 +516,16 @@ QUORL_AVX2_FUNCTION __m256i onPointKeys8(const LaneQuery& query, int lane, __m25
   return _mm256_or_si256(_mm256_xor_si256(load8(query.xy + 2 * lane), point), load8(query.block + lane));
 }
 
-QUORL_AVX2_FUNCTION int firstAvx2LaneOnPoint(const LaneQuery& query, std::int32_t& best)
+QUORL_AVX2_FUNCTION LaneFound firstAvx2LaneOnPoint(const LaneQuery& query)
 {
   const __m256i point = _mm256_set1_epi32(static_cast<int>(query.point));
   for (int lane = 0; lane < query.lanes; lane += 16)
   {
     const int found = firstZeroOf16(onPointKeys8(query, lane, point), onPointKeys8(query, lane + 8, point));
     if (found >= 0)
-      return answer(lane + found, 0, best);
+      return answer(lane + found, 0);
   }
-  return answer(-1, 0, best);
+  return answer(-1, 0);
 }
 
 // Eight lanes' keys at one corner.

@@ -99,9 +99,15 @@ struct LaneQuery
   std::int32_t minRange;
 };
 
-// The first lane at the smallest squared distance, -1 when every lane is
-// blocked; the distance, not scaled, goes to `best`.
-using LaneScan = int (*)(const LaneQuery& query, std::int32_t& best);
+// What a scan finds: the first lane at the smallest squared distance, -1
+// when every lane is blocked, and the distance, not scaled; blockedLane with
+// no lane. Returned by value, so that it stays in registers.
+struct LaneFound
+{
+  int lane;
+  std::int32_t distance;
+};
+using LaneScan = LaneFound (*)(const LaneQuery& query);
 
 // The squared distance of a lane's point to a packed pair, scaled as a scan
 // measures it.

@@ -135,19 +135,18 @@ int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y)
     return scanForPatient(side, x, y);
   LaneQuery& query = patientQuery;
   query.point = point;
-  std::int32_t distance = blockedLane;
   // A medic in a standing fight stays on the patient it healed last: while
   // the side's medics find patients so, the search for one on the point
   // itself comes first.
   if (patientsOnPoint)
   {
-    const int lane = scans.onPoint(query, distance);
+    const int lane = scans.onPoint(query).lane;
     if (lane >= 0)
       return lane;
   }
-  const int lane = scans.stoppingAtZero(query, distance);
-  patientsOnPoint = lane >= 0 && distance == 0;
-  return lane;
+  const LaneFound found = scans.stoppingAtZero(query);
+  patientsOnPoint = found.lane >= 0 && found.distance == 0;
+  return found.lane;
 }
 
 void TargetIndex::padFromLast()

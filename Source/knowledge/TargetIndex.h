@@ -239,14 +239,18 @@ private:
       shortlist.refresh(sideLanes(), scans);
     return shortlist.active();
   }
+  // The choice of the unit at index, which the scan found, or of none.
+  static TargetChoice choiceOf(int index, const LaneFound& found)
+  {
+    TargetChoice choice;
+    choice.index = index;
+    choice.distance = index < 0 ? std::numeric_limits<std::int64_t>::max() : found.distance;
+    return choice;
+  }
   TargetChoice nearestShortlisted(std::uint32_t point, int aim, LaneScan scan)
   {
-    TargetChoice best;
-    std::int32_t key = blockedLane;
-    const int lane = scan(shortlist.query(point, aim), key);
-    best.index = lane < 0 ? -1 : shortlist.laneOf(lane);
-    best.distance = lane < 0 ? std::numeric_limits<std::int64_t>::max() : key;
-    return best;
+    const LaneFound found = scan(shortlist.query(point, aim));
+    return choiceOf(found.lane < 0 ? -1 : shortlist.laneOf(found.lane), found);
   }
   // The plain scan, out of line for the rare searches the lanes cannot take,
   // so that the inlined search stays small.
@@ -290,11 +294,8 @@ inline TargetChoice TargetIndex::nearestPackedWithMinRange(const std::vector<Sim
   shortlist.searched();
   const LaneQuery query{laneXY.data(), blocksOf(aimOf(filter.hitsAir, filter.hitsGround)), lanesFor(count), point,
                         minRange};
-  TargetChoice best;
-  std::int32_t key = blockedLane;
-  best.index = scans.withMinRange(query, key);
-  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
-  return best;
+  const LaneFound found = scans.withMinRange(query);
+  return choiceOf(found.lane, found);
 }
 
 inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim)
@@ -313,9 +314,6 @@ inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, 
     return nearestShortlisted(point, aim, scan);
   LaneQuery& query = aimQueries[aim];
   query.point = point;
-  TargetChoice best;
-  std::int32_t key = blockedLane;
-  best.index = scan(query, key);
-  best.distance = best.index < 0 ? std::numeric_limits<std::int64_t>::max() : key;
-  return best;
+  const LaneFound found = scan(query);
+  return choiceOf(found.lane, found);
 }

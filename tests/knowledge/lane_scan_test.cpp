@@ -74,11 +74,15 @@ int scan(LaneScanKind kind, const ScanCase& test, Variant variant, std::int32_t&
   const LaneScans scans = chosenLaneScans();
   useLaneScan(availableLaneScans().back());
   const LaneQuery query{xy.data(), block.data(), lanes, packedPair(test.from.x, test.from.y), test.minRange};
+  LaneFound found{};
   if (variant == Variant::unmasked)
-    return scans.unmasked(query, distance);
-  if (variant == Variant::stoppingAtZero)
-    return scans.stoppingAtZero(query, distance);
-  return (test.minRange > 0 ? scans.withMinRange : scans.plain)(query, distance);
+    found = scans.unmasked(query);
+  else if (variant == Variant::stoppingAtZero)
+    found = scans.stoppingAtZero(query);
+  else
+    found = (test.minRange > 0 ? scans.withMinRange : scans.plain)(query);
+  distance = found.distance;
+  return found.lane;
 }
 
 std::vector<Point> ring(int count, int x, int y)
@@ -254,11 +258,11 @@ TEST(LaneScan, EveryKindFindsTheFirstCountingLaneOnThePoint)
           if (lanes.flies(lane) && lanes.point(lane)[0] == on[0] + offGrid && lanes.point(lane)[1] == on[1])
             expected = lane;
         const LaneQuery query{lanes.xy.data(), lanes.airOnly.data(), lanesFor(points), pair, 0};
-        std::int32_t distance = -1;
-        EXPECT_EQ(scans.onPoint(query, distance), expected) << points << " points, trial " << trial;
+        const LaneFound found = scans.onPoint(query);
+        EXPECT_EQ(found.lane, expected) << points << " points, trial " << trial;
         if (expected >= 0)
         {
-          EXPECT_EQ(distance, 0);
+          EXPECT_EQ(found.distance, 0);
         }
       }
   });
