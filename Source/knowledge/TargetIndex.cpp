@@ -98,9 +98,7 @@ void TargetIndex::healed(int index)
   if (!patientsTracked)
     return;
   // Marked, so no patient until the step ends.
-  std::int32_t& block = patientBlock[static_cast<std::size_t>(index)];
-  openPatients -= block == 0 ? 1 : 0;
-  block = blockedLane;
+  setPatientMask(index, blockedLane);
   healedLanes.push_back(index);
 }
 

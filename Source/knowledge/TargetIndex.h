@@ -124,7 +124,7 @@ public:
   }
   // The search of an attacker without a minimum range that hits the layers
   // of `aim` (TargetShortlist's numbering), one of which the side holds; as
-  // nearest() with that filter.
+  // scanForTarget with that filter.
   TargetChoice nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim);
 
   // Told at the start of each of the other side's half-steps: whether its
@@ -146,12 +146,8 @@ public:
   // The unit at index was hit, or its health or mark changed otherwise.
   void healthChanged(int index, const SimUnit& unit)
   {
-    if (!patientsTracked)
-      return;
-    std::int32_t& block = patientBlock[static_cast<std::size_t>(index)];
-    const std::int32_t now = isPatient(unit) ? 0 : blockedLane;
-    openPatients += (block != 0) - (now != 0);
-    block = now;
+    if (patientsTracked)
+      setPatientMask(index, isPatient(unit) ? 0 : blockedLane);
   }
   // The unit at index was healed and marked so.
   void healed(int index);
@@ -265,6 +261,12 @@ private:
   }
   void setLayer(int lane, bool flying);
   void clearLane(int lane);
+  void setPatientMask(int index, std::int32_t mask)
+  {
+    std::int32_t& block = patientBlock[static_cast<std::size_t>(index)];
+    openPatients += (block != 0) - (mask != 0);
+    block = mask;
+  }
   // The unit at index leaves the side: it is no longer open or marked.
   void forgetPatient(int index);
   void keepMark(int lane, const SimUnit& unit);
