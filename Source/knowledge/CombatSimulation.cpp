@@ -382,7 +382,8 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
     return;
   SimUnit& target = enemy.units[static_cast<std::size_t>(choice.index)];
   std::int64_t distance = choice.distance;
-  if (withinOneMove(unit, distance))
+  const bool withinReach = withinOneMove(unit, distance);
+  if (withinReach)
   {
     if (unit.x != target.x || unit.y != target.y)
     {
@@ -397,7 +398,7 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
   const int range = target.flying ? unit.airMaxRange : unit.groundMaxRange;
   if (range < distance)
   {
-    if (!withinOneMove(unit, distance) && unit.speed >= 1.0f)
+    if (!withinReach && unit.speed >= 1.0f)
     {
       moveToward(unit, target, distance);
       changed = true;
