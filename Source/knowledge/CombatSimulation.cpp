@@ -252,14 +252,44 @@ void CombatSimulation::run()
 
 void CombatSimulation::begin()
 {
-  indexA.rebuild(sideA);
-  indexB.rebuild(sideB);
+  rebuildIndexes();
   rosterA.start(sideA, 0);
   rosterB.start(sideB, 0);
   if (rosterA.hasMedics())
     indexA.trackPatients(sideA);
   if (rosterB.hasMedics())
     indexB.trackPatients(sideB);
+}
+
+void CombatSimulation::rebuildIndexes()
+{
+  // One origin for both sides, where their joint box fits the packed range,
+  // lets a searcher take its point from its own lane.
+  if (!sideA.empty() && !sideB.empty())
+  {
+    int left = sideA.front().x;
+    int top = sideA.front().y;
+    int right = left;
+    int bottom = top;
+    for (const std::vector<SimUnit>* side : {&sideA, &sideB})
+      for (const SimUnit& unit : *side)
+      {
+        left = std::min(left, unit.x);
+        right = std::max(right, unit.x);
+        top = std::min(top, unit.y);
+        bottom = std::max(bottom, unit.y);
+      }
+    const LaneOrigin origin = LaneOrigin::centreOf(left, right, top, bottom);
+    std::uint32_t corner = 0;
+    if (origin.pairOf(left, top, corner) && origin.pairOf(right, bottom, corner))
+    {
+      indexA.rebuild(sideA, origin);
+      indexB.rebuild(sideB, origin);
+      return;
+    }
+  }
+  indexA.rebuild(sideA);
+  indexB.rebuild(sideB);
 }
 
 void CombatSimulation::finish(int steps)
@@ -307,6 +337,7 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   if (shortened)
     shortenSearches(own, enemy);
   const bool followMoves = own.index.followsMoves();
+  ownPoints = own.index.sharesOriginWith(enemy.index);
   enemy.index.prepareAims(enemy.roster.layerCount(true) > 0, enemy.roster.layerCount(false) > 0);
   const std::size_t unitsAtStart = own.units.size();
   const int sleepingAtStart = own.roster.sleepingCount();
@@ -330,7 +361,7 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
       }
     }
     else if (role == SimRole::medic)
-      heal(unit, own);
+      heal(unit, i, own);
     else
       attack(unit, i, own, enemy, followMoves);
     // An attacker tells the index of its own moves, from where it makes them.
@@ -359,7 +390,8 @@ void CombatSimulation::eraseVanished(const Party& own)
 
 // Inlined into both callers: it is a large share of every unit's turn. The
 // unit hits some layer the other side holds (see hitsNoLayerLeft).
-QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, const Party& enemy)
+QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, std::size_t index,
+                                                                  const Party& own, const Party& enemy)
 {
   const bool hitsAir = unit.airDamage != 0;
   const bool hitsGround = unit.groundDamage != 0;
@@ -367,7 +399,13 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
   // Nearly every attacker has no minimum range: its search was prepared
   // when the half-step began.
   if (!minRange)
-    return enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aimOf(hitsAir, hitsGround));
+  {
+    const int aim = aimOf(hitsAir, hitsGround);
+    // The own lanes stop following moves once a unit leaves the packed range.
+    if (ownPoints && own.index.followsMoves())
+      return enemy.index.nearestAimedFrom(enemy.units, unit.x, unit.y, own.index.pairAt(static_cast<int>(index)), aim);
+    return enemy.index.nearestAimed(enemy.units, unit.x, unit.y, aim);
+  }
   return enemy.index.nearestWithMinRange(enemy.units, unit.x, unit.y, targetFilterOf(unit));
 }
 
@@ -377,7 +415,7 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
 {
   if (hitsNoLayerLeft(unit, enemy.roster))
     return own.roster.sleep(index);
-  const TargetChoice choice = nearestTarget(unit, enemy);
+  const TargetChoice choice = nearestTarget(unit, index, own, enemy);
   if (choice.index < 0)
     return;
   SimUnit& target = enemy.units[static_cast<std::size_t>(choice.index)];
@@ -426,7 +464,7 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::size_t index, const Par
     own.roster.sleep(index);
     return false;
   }
-  const TargetChoice choice = nearestTarget(unit, enemy);
+  const TargetChoice choice = nearestTarget(unit, index, own, enemy);
   if (choice.index < 0)
     return false;
   SimUnit& target = enemy.units[static_cast<std::size_t>(choice.index)];
@@ -445,9 +483,9 @@ bool CombatSimulation::suicideAttack(SimUnit& unit, std::size_t index, const Par
   return false;
 }
 
-void CombatSimulation::heal(SimUnit& medic, const Party& own)
+void CombatSimulation::heal(SimUnit& medic, std::size_t medicIndex, const Party& own)
 {
-  const int index = own.index.nearestPatient(own.units, medic.x, medic.y);
+  const int index = own.index.nearestPatient(own.units, static_cast<int>(medicIndex));
   if (index < 0)
     return;
   SimUnit& patient = own.units[static_cast<std::size_t>(index)];

@@ -74,7 +74,13 @@ private:
   // order: erased together at its end.
   std::vector<std::size_t> vanished;
 
+  // Whether the half-step's searchers may take their points from their own
+  // lanes: both indexes pack from one origin.
+  bool ownPoints = false;
+
   void begin();
+  // Both indexes afresh, from one origin where the sides allow it.
+  void rebuildIndexes();
   // Writes what the rosters deferred back into the units.
   void finish(int steps);
   void advance(int step);
@@ -82,11 +88,11 @@ private:
   // Lets the enemy's index shorten the searches of the own side's half-step.
   void shortenSearches(const Party& own, const Party& enemy);
   void playSide(const Party& own, const Party& enemy);
-  TargetChoice nearestTarget(const SimUnit& unit, const Party& enemy);
+  TargetChoice nearestTarget(const SimUnit& unit, std::size_t index, const Party& own, const Party& enemy);
   // For a unit whose cooldown has run out.
   void attack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy, bool followMoves);
   bool suicideAttack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy);
-  void heal(SimUnit& medic, const Party& own);
+  void heal(SimUnit& medic, std::size_t index, const Party& own);
   void removeEnemy(const Party& enemy, int index);
   void eraseVanished(const Party& own);
 };

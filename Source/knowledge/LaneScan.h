@@ -6,6 +6,7 @@
 // at the smallest squared distance, as a scan in order gives it.
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -47,6 +48,19 @@ inline std::uint32_t packedPair(int x, int y)
   const auto packedX = static_cast<std::uint16_t>(packedOffset(x));
   const auto packedY = static_cast<std::uint16_t>(packedOffset(y));
   return (static_cast<std::uint32_t>(packedY) << 16) | packedX;
+}
+
+// The pair a lane holds, read as one word where the layout allows.
+inline std::uint32_t lanePair(const std::int16_t* lane)
+{
+#if (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) || defined(_M_X64) || defined(_M_IX86) || \
+  defined(_M_ARM64)
+  std::uint32_t pair = 0;
+  std::memcpy(&pair, lane, sizeof pair);
+  return pair;
+#else
+  return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(lane[1])) << 16) | static_cast<std::uint16_t>(lane[0]);
+#endif
 }
 
 // Where a set of points is packed from: the centre of their box.

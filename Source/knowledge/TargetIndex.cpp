@@ -30,16 +30,27 @@ PositionBox boxOf(const std::vector<SimUnit>& side)
 
 void TargetIndex::rebuild(const std::vector<SimUnit>& side)
 {
+  if (side.size() < packingThreshold)
+    return rebuild(side, LaneOrigin{});
+  const PositionBox box = boxOf(side);
+  rebuild(side, LaneOrigin::centreOf(box.left, box.right, box.top, box.bottom));
+}
+
+void TargetIndex::rebuild(const std::vector<SimUnit>& side, const LaneOrigin& from)
+{
   scans = chosenLaneScans();
   aimsPrepared = false;
   count = static_cast<int>(side.size());
   packed = false;
   patientsTracked = false;
   shortlist.reset();
-  if (side.size() < packingThreshold)
-    return;
-  const PositionBox box = boxOf(side);
-  origin = LaneOrigin::centreOf(box.left, box.right, box.top, box.bottom);
+  origin = from;
+  if (side.size() >= packingThreshold)
+    pack(side);
+}
+
+void TargetIndex::pack(const std::vector<SimUnit>& side)
+{
   const auto lanes = static_cast<std::size_t>(lanesFor(count));
   laneXY.assign(2 * lanes, 0);
   for (std::vector<std::int32_t>* blocks : {&airOnlyBlock, &groundOnlyBlock, &eitherBlock})
@@ -124,15 +135,18 @@ void TargetIndex::refreshPatients(const std::vector<SimUnit>& side)
     healthChanged(lane, side[static_cast<std::size_t>(lane)]);
 }
 
-int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int x, int y)
+int TargetIndex::nearestPatient(const std::vector<SimUnit>& side, int medic)
 {
-  if (patientsTracked && openPatients == 0)
+  if (!patientsTracked)
+  {
+    const SimUnit& unit = side[static_cast<std::size_t>(medic)];
+    return scanForPatient(side, unit.x, unit.y);
+  }
+  if (openPatients == 0)
     return -1;
-  std::uint32_t point = 0;
-  if (!patientsTracked || !origin.pairOf(x, y, point))
-    return scanForPatient(side, x, y);
+  // Tracked patients are packed, and the medic's own lane holds its point.
   LaneQuery& query = patientQuery;
-  query.point = point;
+  query.point = pairAt(medic);
   // A medic in a standing fight stays on the patient it healed last: while
   // the side's medics find patients so, the search for one on the point
   // itself comes first.

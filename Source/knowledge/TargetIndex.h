@@ -102,8 +102,20 @@ public:
   TargetIndex(const TargetIndex&) {}
   TargetIndex& operator=(const TargetIndex&) { return *this; }
 
-  // Indexes the side afresh.
+  // Indexes the side afresh, packed from the centre of its box or from the
+  // given origin.
   void rebuild(const std::vector<SimUnit>& side);
+  void rebuild(const std::vector<SimUnit>& side, const LaneOrigin& from);
+  // Whether both indexes pack their points from one origin: a lane's pair
+  // then stands for the same point in either, and a unit of one side may
+  // search the other from its own lane's pair.
+  bool sharesOriginWith(const TargetIndex& other) const
+  {
+    return packed && other.packed && origin.x == other.origin.x && origin.y == other.origin.y;
+  }
+  // The point of the unit at index as its lane holds it, while the index
+  // follows moves.
+  std::uint32_t pairAt(int index) const { return lanePair(&laneXY[2 * static_cast<std::size_t>(index)]); }
 
   // The search of an attacker with a minimum range above 0 for some layer it
   // hits.
@@ -126,6 +138,9 @@ public:
   // of `aim` (TargetShortlist's numbering), one of which the side holds; as
   // scanForTarget with that filter.
   TargetChoice nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim);
+  // The same search with (x, y) also given as `point`, the pair packed from
+  // this index's origin.
+  TargetChoice nearestAimedFrom(const std::vector<SimUnit>& side, int x, int y, std::uint32_t point, int aim);
 
   // Told at the start of each of the other side's half-steps: whether its
   // searches may be shortened, given the box of the searchers.
@@ -142,7 +157,8 @@ public:
   // For a side with medics: keeps which units are patients as one more mask,
   // told of every heal and every change to a unit's health from here on.
   void trackPatients(const std::vector<SimUnit>& side);
-  int nearestPatient(const std::vector<SimUnit>& side, int x, int y);
+  // The patient the medic at index heals.
+  int nearestPatient(const std::vector<SimUnit>& side, int medic);
   // The unit at index was hit, or its health or mark changed otherwise.
   void healthChanged(int index, const SimUnit& unit)
   {
@@ -248,6 +264,14 @@ private:
     const LaneFound found = scan(shortlist.query(point, aim));
     return choiceOf(found.lane < 0 ? -1 : shortlist.laneOf(found.lane), found);
   }
+  static TargetFilter filterOf(int aim)
+  {
+    TargetFilter filter;
+    filter.hitsAir = aim != groundAim;
+    filter.hitsGround = aim != airAim;
+    return filter;
+  }
+  void pack(const std::vector<SimUnit>& side);
   // The plain scan, out of line for the rare searches the lanes cannot take,
   // so that the inlined search stays small.
   static TargetChoice scanAside(const std::vector<SimUnit>& side, int x, int y, const TargetFilter& filter);
@@ -303,13 +327,16 @@ inline TargetChoice TargetIndex::nearestPackedWithMinRange(const std::vector<Sim
 inline TargetChoice TargetIndex::nearestAimed(const std::vector<SimUnit>& side, int x, int y, int aim)
 {
   std::uint32_t point = 0;
-  if (!packed || !origin.pairOf(x, y, point))
-  {
-    TargetFilter filter;
-    filter.hitsAir = aim != groundAim;
-    filter.hitsGround = aim != airAim;
-    return packed ? scanAside(side, x, y, filter) : scanForTarget(side, x, y, filter);
-  }
+  if (packed && !origin.pairOf(x, y, point))
+    return scanAside(side, x, y, filterOf(aim));
+  return nearestAimedFrom(side, x, y, point, aim);
+}
+
+inline TargetChoice TargetIndex::nearestAimedFrom(const std::vector<SimUnit>& side, int x, int y, std::uint32_t point,
+                                                  int aim)
+{
+  if (!packed)
+    return scanForTarget(side, x, y, filterOf(aim));
   const LaneScan scan = aimScans[aim];
   shortlist.searched();
   if (shortlist.active() && shortlistUsable())

@@ -255,7 +255,8 @@ TEST(FastVersusReference, TargetsTiedAtACornerOfTheSearchersStayPickable)
 
 // Stacked armies are what the production planner's copies of stillSim hold;
 // lattices make many targets equally near; wide gaps and huge spreads leave
-// the packed coordinate range; medics beside regrowing units read health
+// the packed coordinate range, or just fit it from one origin for both
+// sides; medics beside regrowing units read health
 // that other units recover; armies at the map corner stand at negative
 // coordinates; large armies fill many packed lanes of both layers; small
 // armies hit the edges of empty and single-unit sides.
@@ -270,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Matchup{"Stacked", zergArmyTypes, terranBioTypes, 10, 100, 0, 120},
                     Matchup{"StackedOnOnePoint", protossGatewayTypes, zergArmyTypes, 5, 60, 0, 0},
                     Matchup{"WideApart", zergArmyTypes, protossGatewayTypes, 5, 40, 300, 17000},
+                    Matchup{"FarApartInOneRange", terranBioTypes, zergArmyTypes, 20, 60, 150, 7800},
                     Matchup{"Small", terranBioTypes, zergArmyTypes, 0, 4, 60, 40},
                     Matchup{"Lattice", zergArmyTypes, terranBioTypes, 40, 150, 200, 160, Position(1000, 1000), 32},
                     Matchup{"LatticeAir", mixedAirTypes, zergArmyTypes, 40, 120, 150, 96, Position(1000, 1000), 16},
