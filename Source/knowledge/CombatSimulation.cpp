@@ -53,15 +53,6 @@ bool withinOneMove(const SimUnit& unit, std::int64_t distance)
   return static_cast<double>(unit.speedSquared) >= static_cast<double>(distance);
 }
 
-// Whether the other side holds no unit of a layer the unit can hit, a
-// unit without a weapon included.
-bool hitsNoLayerLeft(const SimUnit& unit, const SideRoster& enemy)
-{
-  const bool airLeft = unit.airDamage != 0 && enemy.layerCount(true) > 0;
-  const bool groundLeft = unit.groundDamage != 0 && enemy.layerCount(false) > 0;
-  return !airLeft && !groundLeft;
-}
-
 void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
 {
   const double length = std::sqrt(static_cast<double>(distance));
@@ -339,6 +330,7 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   const bool followMoves = own.index.followsMoves();
   ownPoints = own.index.sharesOriginWith(enemy.index);
   enemy.index.prepareAims(enemy.roster.layerCount(true) > 0, enemy.roster.layerCount(false) > 0);
+  refreshTargetsLeft(enemy.roster);
   const std::size_t unitsAtStart = own.units.size();
   const int sleepingAtStart = own.roster.sleepingCount();
   std::size_t turns = 0;
@@ -379,6 +371,14 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
     eraseVanished(own);
 }
 
+void CombatSimulation::refreshTargetsLeft(const SideRoster& enemy)
+{
+  const bool flyersLeft = enemy.layerCount(true) > 0;
+  const bool groundLeft = enemy.layerCount(false) > 0;
+  for (unsigned weapons = 0; weapons < weaponKinds; ++weapons)
+    targetsLeft[weapons] = ((weapons & hitsAirBit) != 0 && flyersLeft) || ((weapons & hitsGroundBit) != 0 && groundLeft);
+}
+
 void CombatSimulation::eraseVanished(const Party& own)
 {
   const std::size_t left = closeGaps(own.units.data(), own.units.size(), vanished);
@@ -389,18 +389,16 @@ void CombatSimulation::eraseVanished(const Party& own)
 }
 
 // Inlined into both callers: it is a large share of every unit's turn. The
-// unit hits some layer the other side holds (see hitsNoLayerLeft).
+// unit hits some layer the other side holds (see targetsLeft).
 QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& unit, std::size_t index,
                                                                   const Party& own, const Party& enemy)
 {
-  const bool hitsAir = unit.airDamage != 0;
-  const bool hitsGround = unit.groundDamage != 0;
-  const bool minRange = (hitsAir && unit.airMinRange > 0) || (hitsGround && unit.groundMinRange > 0);
   // Nearly every attacker has no minimum range: its search was prepared
   // when the half-step began.
-  if (!minRange)
+  if (!own.roster.hasMinRange(index))
   {
-    const int aim = aimOf(hitsAir, hitsGround);
+    const unsigned weapons = own.roster.weaponsOf(index);
+    const int aim = aimOf((weapons & hitsAirBit) != 0, (weapons & hitsGroundBit) != 0);
     // The own lanes stop following moves once a unit leaves the packed range.
     if (ownPoints && own.index.followsMoves())
       return enemy.index.nearestAimedFrom(enemy.units, unit.x, unit.y, own.index.pairAt(static_cast<int>(index)), aim);
@@ -413,7 +411,7 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
 QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t index, const Party& own,
                                                   const Party& enemy, bool followMoves)
 {
-  if (hitsNoLayerLeft(unit, enemy.roster))
+  if (!targetsLeft[own.roster.weaponsOf(index)])
     return own.roster.sleep(index);
   const TargetChoice choice = nearestTarget(unit, index, own, enemy);
   if (choice.index < 0)
@@ -459,7 +457,7 @@ QUORL_ALWAYS_INLINE void CombatSimulation::attack(SimUnit& unit, std::size_t ind
 
 bool CombatSimulation::suicideAttack(SimUnit& unit, std::size_t index, const Party& own, const Party& enemy)
 {
-  if (hitsNoLayerLeft(unit, enemy.roster))
+  if (!targetsLeft[own.roster.weaponsOf(index)])
   {
     own.roster.sleep(index);
     return false;
@@ -507,6 +505,9 @@ void CombatSimulation::removeEnemy(const Party& enemy, int index)
   if (marines == 0)
   {
     enemy.roster.removedBySwap(static_cast<std::size_t>(index));
+    // Only the last unit of a layer changes what is left to hit.
+    if (enemy.roster.layerCount(removed.flying) == 0)
+      refreshTargetsLeft(enemy.roster);
     return;
   }
   const SimUnit marine = marineFrom(removed);

@@ -77,6 +77,10 @@ private:
   // Whether the half-step's searchers may take their points from their own
   // lanes: both indexes pack from one origin.
   bool ownPoints = false;
+  // Per weaponKinds value, for the side whose half-step it is: whether the
+  // other side still holds a unit of a layer those weapons hit. Made afresh
+  // when a half-step begins and when a layer of the other side empties.
+  bool targetsLeft[weaponKinds] = {};
 
   void begin();
   // Both indexes afresh, from one origin where the sides allow it.
@@ -95,6 +99,7 @@ private:
   void heal(SimUnit& medic, std::size_t index, const Party& own);
   void removeEnemy(const Party& enemy, int index);
   void eraseVanished(const Party& own);
+  void refreshTargetsLeft(const SideRoster& enemy);
 };
 
 // The frame's simulation work: both simulations emptied and refilled from

@@ -32,6 +32,10 @@ SideRoster::Clock SideRoster::clockOf(const SimUnit& unit, int step) const
   clock.recovery = traits.recovery;
   clock.role = traits.role;
   clock.flying = unit.flying;
+  const bool hitsAir = unit.airDamage != 0;
+  const bool hitsGround = unit.groundDamage != 0;
+  clock.weapons = static_cast<unsigned char>((hitsAir ? hitsAirBit : 0u) | (hitsGround ? hitsGroundBit : 0u));
+  clock.minRange = (hitsAir && unit.airMinRange > 0) || (hitsGround && unit.groundMinRange > 0);
   return clock;
 }
 

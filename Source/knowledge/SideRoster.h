@@ -12,6 +12,11 @@
 #include <cstddef>
 #include <vector>
 
+// The layers a unit's weapons hit, as bits.
+constexpr unsigned hitsAirBit = 1;
+constexpr unsigned hitsGroundBit = 2;
+constexpr unsigned weaponKinds = 4;
+
 class SideRoster
 {
 public:
@@ -69,6 +74,11 @@ public:
   // Whether endStep changes the health or shields of the side's units.
   bool recoversEveryStep() const { return eager; }
   SimRole roleOf(std::size_t index) const { return clocks[index].role; }
+  // The layers the unit's weapons hit, as weaponBits; a unit's weapons never
+  // change within a run, so they are worked out once.
+  unsigned weaponsOf(std::size_t index) const { return clocks[index].weapons; }
+  // Whether a weapon of the unit has a minimum range above 0.
+  bool hasMinRange(std::size_t index) const { return clocks[index].minRange; }
   // Live units of the layer.
   int layerCount(bool flying) const { return flying ? flyerCount : groundCount; }
 
@@ -82,6 +92,8 @@ private:
     SimRecovery recovery = SimRecovery::none;
     SimRole role = SimRole::attacker;
     bool flying = false;
+    unsigned char weapons = 0;
+    bool minRange = false;
   };
 
   // Per unit: the step from which it acts; the lowest int for units that act
