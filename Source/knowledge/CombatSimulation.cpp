@@ -331,13 +331,16 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   ownPoints = own.index.sharesOriginWith(enemy.index);
   enemy.index.prepareAims(enemy.roster.layerCount(true) > 0, enemy.roster.layerCount(false) > 0);
   refreshTargetsLeft(enemy.roster);
+  // The own side neither gains nor loses a unit in its half-step: units that
+  // go off stay until its end.
   const std::size_t unitsAtStart = own.units.size();
+  SimUnit* const units = own.units.data();
   const int sleepingAtStart = own.roster.sleepingCount();
   std::size_t turns = 0;
-  for (std::size_t i = own.roster.nextActing(0, now); i < own.units.size(); i = own.roster.nextActing(i, now))
+  for (std::size_t i = own.roster.nextActing(0, now); i < unitsAtStart; i = own.roster.nextActing(i, now))
   {
     ++turns;
-    SimUnit& unit = own.units[i];
+    SimUnit& unit = units[i];
     const SimRole role = own.roster.roleOf(i);
     const int x = unit.x;
     const int y = unit.y;
