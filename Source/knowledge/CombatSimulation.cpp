@@ -379,7 +379,10 @@ void CombatSimulation::refreshTargetsLeft(const SideRoster& enemy)
   const bool flyersLeft = enemy.layerCount(true) > 0;
   const bool groundLeft = enemy.layerCount(false) > 0;
   for (unsigned weapons = 0; weapons < weaponKinds; ++weapons)
-    targetsLeft[weapons] = ((weapons & hitsAirBit) != 0 && flyersLeft) || ((weapons & hitsGroundBit) != 0 && groundLeft);
+  {
+    const bool airTargets = (weapons & hitsAirBit) != 0 && flyersLeft;
+    targetsLeft[weapons] = airTargets || ((weapons & hitsGroundBit) != 0 && groundLeft);
+  }
 }
 
 void CombatSimulation::eraseVanished(const Party& own)

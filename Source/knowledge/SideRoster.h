@@ -74,8 +74,8 @@ public:
   // Whether endStep changes the health or shields of the side's units.
   bool recoversEveryStep() const { return eager; }
   SimRole roleOf(std::size_t index) const { return clocks[index].role; }
-  // The layers the unit's weapons hit, as weaponBits; a unit's weapons never
-  // change within a run, so they are worked out once.
+  // The layers the unit's weapons hit, as hitsAirBit and hitsGroundBit; a
+  // unit's weapons never change within a run, so they are worked out once.
   unsigned weaponsOf(std::size_t index) const { return clocks[index].weapons; }
   // Whether a weapon of the unit has a minimum range above 0.
   bool hasMinRange(std::size_t index) const { return clocks[index].minRange; }
