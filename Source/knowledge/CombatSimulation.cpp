@@ -337,32 +337,32 @@ void CombatSimulation::playSide(const Party& own, const Party& enemy)
   SimUnit* const units = own.units.data();
   const int sleepingAtStart = own.roster.sleepingCount();
   std::size_t turns = 0;
-  for (std::size_t i = own.roster.nextActing(0, now); i < unitsAtStart; i = own.roster.nextActing(i, now))
+  for (std::size_t i = own.roster.nextActing(0, now); i < unitsAtStart; i = own.roster.nextActing(i + 1, now))
   {
     ++turns;
     SimUnit& unit = units[i];
     const SimRole role = own.roster.roleOf(i);
+    // An attacker tells the index of its own moves, from where it makes
+    // them; the others' are told after their turns.
+    if (role == SimRole::attacker)
+    {
+      attack(unit, i, own, enemy, followMoves);
+      continue;
+    }
     const int x = unit.x;
     const int y = unit.y;
-    if (role == SimRole::suicide)
-    {
-      // A unit that went off stays in its place, and out of the medics'
-      // sight, until the half-step ends: the units after it keep theirs.
-      if (suicideAttack(unit, i, own, enemy))
-      {
-        unit.healedThisStep = true;
-        own.index.healthChanged(static_cast<int>(i), unit);
-        vanished.push_back(i);
-      }
-    }
-    else if (role == SimRole::medic)
+    if (role == SimRole::medic)
       heal(unit, i, own);
-    else
-      attack(unit, i, own, enemy, followMoves);
-    // An attacker tells the index of its own moves, from where it makes them.
-    if (role != SimRole::attacker && followMoves && (unit.x != x || unit.y != y))
+    // A unit that went off stays in its place, and out of the medics' sight,
+    // until the half-step ends: the units after it keep theirs.
+    else if (suicideAttack(unit, i, own, enemy))
+    {
+      unit.healedThisStep = true;
+      own.index.healthChanged(static_cast<int>(i), unit);
+      vanished.push_back(i);
+    }
+    if (followMoves && (unit.x != x || unit.y != y))
       own.index.moved(static_cast<int>(i), unit.x, unit.y);
-    ++i;
   }
   // Waiting out a cooldown counts as a change; sleeping does not. A unit
   // that fell asleep in this half-step took its turn first.

@@ -133,6 +133,8 @@ public:
     // Layers rarely empty: most half-steps keep the last choice.
     if (!aimsPrepared || flyersPresent != aimsFlyersPresent || groundPresent != aimsGroundPresent)
       prepareAimsAfresh(flyersPresent, groundPresent);
+    if (packed && count % laneGroup != 0 && pairAt(count - 1) != pairAt(count))
+      padFromLast();
   }
   // The search of an attacker without a minimum range that hits the layers
   // of `aim` (TargetShortlist's numbering), one of which the side holds; as
@@ -184,10 +186,10 @@ public:
     // A shortlist holds only while the side stands still.
     if (shortlist.active())
       shortlist.cancel();
+    // The padding catches up with a move of the last unit when the other
+    // side's searches begin (prepareAims): only they read it.
     if (!place(index, x, y))
       return unpack();
-    if (index == count - 1)
-      padFromLast();
   }
   // The unit at index was removed and the last one moved into its place.
   void removedBySwap(int index);
@@ -203,7 +205,7 @@ private:
   bool packed = false;
   LaneOrigin origin;
   // Live units; the lanes beyond, up to a multiple of sixteen, are blocked
-  // and repeat the last unit's offset.
+  // and repeat the last unit's offset whenever the other side searches.
   int count = 0;
   // Per lane: the offset as interleaved x and y, and per kind of attacker
   // (air only, ground only, both) a mask that is all but the sign bit for a
