@@ -48,6 +48,11 @@ TargetFilter targetFilterOf(const SimUnit& unit)
   return filter;
 }
 
+// aimOf by weapon kind, looked up: it is on the path of every search.
+constexpr int aimOfWeapons[weaponKinds] = {aimOf(false, false), aimOf(true, false), aimOf(false, true),
+                                           aimOf(true, true)};
+static_assert(hitsAirBit == 1 && hitsGroundBit == 2, "weapon kinds number the table");
+
 bool withinOneMove(const SimUnit& unit, std::int64_t distance)
 {
   return static_cast<double>(unit.speedSquared) >= static_cast<double>(distance);
@@ -403,8 +408,7 @@ QUORL_ALWAYS_INLINE TargetChoice CombatSimulation::nearestTarget(const SimUnit& 
   // when the half-step began.
   if (!own.roster.hasMinRange(index))
   {
-    const unsigned weapons = own.roster.weaponsOf(index);
-    const int aim = aimOf((weapons & hitsAirBit) != 0, (weapons & hitsGroundBit) != 0);
+    const int aim = aimOfWeapons[own.roster.weaponsOf(index)];
     // The own lanes stop following moves once a unit leaves the packed range.
     if (ownPoints && own.index.followsMoves())
       return enemy.index.nearestAimedFrom(enemy.units, unit.x, unit.y, own.index.pairAt(static_cast<int>(index)), aim);

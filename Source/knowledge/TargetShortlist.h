@@ -21,7 +21,7 @@ constexpr int groundAim = 1;
 constexpr int bothAim = 2;
 constexpr int aimCount = 3;
 
-inline int aimOf(bool hitsAir, bool hitsGround)
+constexpr int aimOf(bool hitsAir, bool hitsGround)
 {
   return hitsAir && hitsGround ? bothAim : hitsAir ? airAim : groundAim;
 }
