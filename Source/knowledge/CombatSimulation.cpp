@@ -60,17 +60,20 @@ bool withinOneMove(const SimUnit& unit, std::int64_t distance)
 
 void moveToward(SimUnit& unit, const SimUnit& target, std::int64_t distance)
 {
-  const double length = std::sqrt(static_cast<double>(distance));
   const double speed = unit.speed;
 #ifdef QUORL_WALK_SSE2
   // Both axes at once: the same operations on each, rounded the same way.
+  // The square root is the instruction itself, which std::sqrt wraps in a
+  // test for negative input that a distance never is.
   static_assert(offsetof(SimUnit, y) == offsetof(SimUnit, x) + sizeof(int), "x and y are read as one pair");
   const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&unit.x));
   const __m128i offset = _mm_sub_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&target.x)), from);
   const __m128d scaled = _mm_mul_pd(_mm_cvtepi32_pd(offset), _mm_set1_pd(speed));
-  const __m128i to = _mm_add_epi32(from, _mm_cvttpd_epi32(_mm_div_pd(scaled, _mm_set1_pd(length))));
+  const __m128d length = _mm_sqrt_pd(_mm_set1_pd(static_cast<double>(distance)));
+  const __m128i to = _mm_add_epi32(from, _mm_cvttpd_epi32(_mm_div_pd(scaled, length)));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(&unit.x), to);
 #else
+  const double length = std::sqrt(static_cast<double>(distance));
   unit.x += static_cast<int>((target.x - unit.x) * speed / length);
   unit.y += static_cast<int>((target.y - unit.y) * speed / length);
 #endif
