@@ -264,28 +264,12 @@ void CombatSimulation::rebuildIndexes()
 {
   // One origin for both sides, where their joint box fits the packed range,
   // lets a searcher take its point from its own lane.
-  if (!sideA.empty() && !sideB.empty())
+  LaneOrigin origin;
+  if (!sideA.empty() && !sideB.empty() && TargetIndex::jointOrigin(sideA, sideB, origin))
   {
-    int left = sideA.front().x;
-    int top = sideA.front().y;
-    int right = left;
-    int bottom = top;
-    for (const std::vector<SimUnit>* side : {&sideA, &sideB})
-      for (const SimUnit& unit : *side)
-      {
-        left = std::min(left, unit.x);
-        right = std::max(right, unit.x);
-        top = std::min(top, unit.y);
-        bottom = std::max(bottom, unit.y);
-      }
-    const LaneOrigin origin = LaneOrigin::centreOf(left, right, top, bottom);
-    std::uint32_t corner = 0;
-    if (origin.pairOf(left, top, corner) && origin.pairOf(right, bottom, corner))
-    {
-      indexA.rebuild(sideA, origin);
-      indexB.rebuild(sideB, origin);
-      return;
-    }
+    indexA.rebuild(sideA, origin);
+    indexB.rebuild(sideB, origin);
+    return;
   }
   indexA.rebuild(sideA);
   indexB.rebuild(sideB);

@@ -76,18 +76,10 @@ LaneFound scanPlainLanes(const LaneQuery& query)
   return answer(found, smallest);
 }
 
-// A lane's point as the pair a query holds.
-std::uint32_t pairAt(const std::int16_t* xy, int lane)
-{
-  const auto x = static_cast<std::uint16_t>(xy[2 * lane]);
-  const auto y = static_cast<std::uint16_t>(xy[2 * lane + 1]);
-  return (static_cast<std::uint32_t>(y) << 16) | x;
-}
-
 LaneFound firstPlainLaneOnPoint(const LaneQuery& query)
 {
   for (int lane = 0; lane < query.lanes; ++lane)
-    if (query.block[lane] == 0 && pairAt(query.xy, lane) == query.point)
+    if (query.block[lane] == 0 && lanePair(query.xy + 2 * lane) == query.point)
       return answer(lane, 0);
   return answer(-1, 0);
 }

@@ -36,6 +36,19 @@ void TargetIndex::rebuild(const std::vector<SimUnit>& side)
   rebuild(side, LaneOrigin::centreOf(box.left, box.right, box.top, box.bottom));
 }
 
+bool TargetIndex::jointOrigin(const std::vector<SimUnit>& a, const std::vector<SimUnit>& b, LaneOrigin& origin)
+{
+  const PositionBox first = boxOf(a);
+  const PositionBox second = boxOf(b);
+  const int left = std::min(first.left, second.left);
+  const int top = std::min(first.top, second.top);
+  const int right = std::max(first.right, second.right);
+  const int bottom = std::max(first.bottom, second.bottom);
+  origin = LaneOrigin::centreOf(left, right, top, bottom);
+  std::uint32_t corner = 0;
+  return origin.pairOf(left, top, corner) && origin.pairOf(right, bottom, corner);
+}
+
 void TargetIndex::rebuild(const std::vector<SimUnit>& side, const LaneOrigin& from)
 {
   scans = chosenLaneScans();

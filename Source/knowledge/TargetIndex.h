@@ -106,6 +106,9 @@ public:
   // given origin.
   void rebuild(const std::vector<SimUnit>& side);
   void rebuild(const std::vector<SimUnit>& side, const LaneOrigin& from);
+  // The centre of two sides' joint box, neither side empty, where every
+  // point of both lies within the packed range of it; false otherwise.
+  static bool jointOrigin(const std::vector<SimUnit>& a, const std::vector<SimUnit>& b, LaneOrigin& origin);
   // Whether both indexes pack their points from one origin: a lane's pair
   // then stands for the same point in either, and a unit of one side may
   // search the other from its own lane's pair.
